@@ -1,0 +1,170 @@
+#pragma once
+// Datasets of the database layer: a record buffer with a state, old and new values and
+// a cursor, filled from a statement. The last row's values stay readable after Next
+// has reached the end, as the prints rely on.
+#include "platform/rtl/DateTime.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korvo {
+
+enum class TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean, ftDate, ftDateTime, ftBlob, ftMemo };
+enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+
+class TDataSet;
+
+class TField {
+public:
+    TField(TDataSet* owner, int index, QString name, TFieldType type);
+
+    const QString& FieldName() const { return m_name; }
+    TFieldType DataType() const { return m_type; }
+    int Index() const { return m_index; }
+    TDataSet* DataSet() const { return m_owner; }
+
+    // Value of the current record (the edit buffer while editing or inserting).
+    QVariant Value() const;
+    // Value as read from the database, before any change of the current record.
+    QVariant OldValue() const;
+    bool IsNull() const;
+
+    QString AsString() const;
+    qint64 AsLargeInt() const;
+    int AsInteger() const;
+    double AsFloat() const;
+    TDateTime AsDateTime() const;
+    bool AsBoolean() const;
+    QByteArray AsBytes() const;
+
+    // Writes go to the edit buffer; the dataset must be in edit or insert state.
+    void SetValue(const QVariant& v);
+    void SetAsString(const QString& v);
+    void SetAsInteger(qint64 v);
+    void SetAsFloat(double v);
+    void SetAsDateTime(TDateTime v);
+    void SetAsBoolean(bool v);
+    void Clear();
+
+    // Display settings used by grids and listings.
+    QString DisplayLabel;
+    int DisplayWidth = 0;
+    bool Visible = true;
+    bool ReadOnly = false;
+
+private:
+    TDataSet* m_owner;
+    int m_index;
+    QString m_name;
+    TFieldType m_type;
+};
+
+class TDataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataSet(QObject* owner = nullptr);
+    ~TDataSet() override;
+
+    using Event = std::function<void(TDataSet*)>;
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event BeforeScroll, AfterScroll;
+    Event BeforeEdit, AfterEdit, BeforeInsert, AfterInsert, OnNewRecord;
+    Event BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+
+    virtual void Open();
+    virtual void Close();
+    bool Active() const { return m_state != TDataSetState::dsInactive; }
+    void SetActive(bool on) { on ? Open() : Close(); }
+    TDataSetState State() const { return m_state; }
+
+    // Navigation.
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    void MoveBy(int distance);
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    bool IsEmpty() const { return m_rows.empty(); }
+    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    // 1-based number of the current record, 0 when empty.
+    int RecNo() const { return m_rows.empty() ? 0 : m_cursor + 1; }
+    void SetRecNo(int recNo);
+
+    // Fields.
+    int FieldCount() const { return static_cast<int>(m_fields.size()); }
+    TField* Fields(int i) const { return m_fields.at(i).get(); }
+    TField* FindField(const QString& name) const;
+    TField* FieldByName(const QString& name) const;
+    QStringList FieldNames() const;
+
+    // Editing of the record buffer.
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    bool Modified() const { return m_modified; }
+
+    // Cached changes: rows changed, inserted or deleted since they were read.
+    TUpdateStatus UpdateStatus() const;
+    bool UpdatesPending() const;
+    // Forgets the cached changes: the current values become the values as read.
+    void CommitUpdates();
+    // Puts back every row as read (inserted rows go, deleted rows return).
+    void CancelUpdates();
+    struct Row {
+        QVector<QVariant> values;
+        QVector<QVariant> original;
+        TUpdateStatus status = TUpdateStatus::usUnmodified;
+    };
+    const std::vector<Row>& Rows() const { return m_rows; }
+    const std::vector<Row>& DeletedRows() const { return m_deleted; }
+
+    // Values of the current record without going through a field.
+    QVariant CurrentValue(int field) const;
+    QVariant OriginalValue(int field) const;
+
+signals:
+    void StateChanged();
+    void RecordChanged();   // the cursor moved or the rows changed
+    void FieldChanged(int field);
+    void DataSetOpened();
+    void DataSetClosed();
+
+protected:
+    // Filled by descendants when they open.
+    void SetData(std::vector<std::unique_ptr<TField>> fields, std::vector<Row> rows);
+    virtual void DoOpen() = 0;
+    void CheckActive() const;
+    void CheckBrowseMode();
+    void SetBufferValue(int field, const QVariant& v);
+    friend class TField;
+
+private:
+    void fire(const Event& e) { if (e) e(this); }
+    void setState(TDataSetState s);
+    void moveTo(int index);
+
+    std::vector<std::unique_ptr<TField>> m_fields;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_deleted;
+    int m_cursor = 0;
+    bool m_eof = true;
+    bool m_bof = true;
+    TDataSetState m_state = TDataSetState::dsInactive;
+    QVector<QVariant> m_buffer;
+    bool m_modified = false;
+    int m_insertAt = -1;
+};
+
+} // namespace korvo

@@ -1,0 +1,245 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/SqlAdapter.h"
+#include "platform/db/SqlText.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace korvo {
+
+namespace {
+
+quint64 g_statementsSent = 0;
+
+[[noreturn]] void raise(const QSqlError& e) {
+    const QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    throw EDatabaseError(msg, e.nativeErrorCode().toInt());
+}
+
+TFieldType fieldTypeOf(const QSqlField& f) {
+    switch (f.metaType().id()) {
+    case QMetaType::QString: return TFieldType::ftString;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: return TFieldType::ftInteger;
+    case QMetaType::Double:
+    case QMetaType::Float: return TFieldType::ftFloat;
+    case QMetaType::QDate: return TFieldType::ftDate;
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: return TFieldType::ftDateTime;
+    case QMetaType::QByteArray: return TFieldType::ftBlob;
+    case QMetaType::Bool: return TFieldType::ftBoolean;
+    default: return TFieldType::ftUnknown;
+    }
+}
+
+// Values as the layer keeps them: whole numbers as qint64, the rest as read.
+QVariant normalised(const QVariant& v, TFieldType type) {
+    if (v.isNull()) return QVariant();
+    if (type == TFieldType::ftInteger) return QVariant::fromValue(v.toLongLong());
+    return v;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TParam
+
+void TParam::SetValue(const QVariant& v) {
+    m_value = v;
+    m_bound = true;
+    if (m_type == TFieldType::ftUnknown) {
+        switch (v.typeId()) {
+        case QMetaType::QString: m_type = TFieldType::ftString; break;
+        case QMetaType::Int:
+        case QMetaType::LongLong: m_type = TFieldType::ftInteger; break;
+        case QMetaType::Double: m_type = TFieldType::ftFloat; break;
+        case QMetaType::QDateTime: m_type = TFieldType::ftDateTime; break;
+        case QMetaType::QDate: m_type = TFieldType::ftDate; break;
+        case QMetaType::Bool: m_type = TFieldType::ftBoolean; break;
+        case QMetaType::QByteArray: m_type = TFieldType::ftBlob; break;
+        default: break;
+        }
+    }
+}
+void TParam::SetAsString(const QString& v) { m_type = TFieldType::ftString; SetValue(v); }
+void TParam::SetAsInteger(qint64 v) { m_type = TFieldType::ftInteger; SetValue(QVariant::fromValue(v)); }
+void TParam::SetAsFloat(double v) { m_type = TFieldType::ftFloat; SetValue(v); }
+void TParam::SetAsDateTime(TDateTime v) { m_type = TFieldType::ftDateTime; SetValue(QDateTimeFromDateTime(v)); }
+void TParam::SetAsDate(TDateTime v) { m_type = TFieldType::ftDate; SetValue(QDateTimeFromDateTime(DatePart(v))); }
+void TParam::SetAsBoolean(bool v) { m_type = TFieldType::ftBoolean; SetValue(v); }
+void TParam::SetAsBlob(const QByteArray& v) { m_type = TFieldType::ftBlob; SetValue(v); }
+void TParam::Clear() { m_value = QVariant(); m_bound = true; }
+
+QString TParam::AsString() const { return m_value.toString(); }
+double TParam::AsFloat() const { return m_value.toDouble(); }
+qint64 TParam::AsInteger() const { return m_value.toLongLong(); }
+
+QVariant TParam::BindValue() const {
+    if (m_value.isNull()) {
+        switch (m_type) {
+        case TFieldType::ftInteger: return QVariant(QMetaType(QMetaType::LongLong));
+        case TFieldType::ftFloat: return QVariant(QMetaType(QMetaType::Double));
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime: return QVariant(QMetaType(QMetaType::QDateTime));
+        default: return QVariant(QMetaType(QMetaType::QString));
+        }
+    }
+    switch (m_value.typeId()) {
+    case QMetaType::QString:
+        // Oracle keeps no empty text: it is NULL.
+        if (m_value.toString().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+        return m_value;
+    case QMetaType::Bool: return QVariant::fromValue<qint64>(m_value.toBool() ? 1 : 0);
+    case QMetaType::QDate: return QDateTime(m_value.toDate(), QTime(0, 0));
+    default: return m_value;
+    }
+}
+
+// ---------------------------------------------------------------- TParams
+
+TParam* TParams::FindParam(const QString& name) const {
+    for (const auto& p : m_items)
+        if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
+    return nullptr;
+}
+
+TParam* TParams::ParamByName(const QString& name) const {
+    if (TParam* p = FindParam(name)) return p;
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+void TParams::Rebuild(const QStringList& names) {
+    std::vector<std::unique_ptr<TParam>> items;
+    for (const QString& n : names) {
+        std::unique_ptr<TParam> kept;
+        for (auto& p : m_items)
+            if (p && p->Name().compare(n, Qt::CaseInsensitive) == 0) kept = std::move(p);
+        items.push_back(kept ? std::move(kept) : std::make_unique<TParam>(n));
+    }
+    m_items = std::move(items);
+}
+
+void TParams::ClearValues() {
+    for (auto& p : m_items) p->Clear();
+}
+
+// ---------------------------------------------------------------- TSqlLines
+
+void TSqlLines::changed() { m_owner->SqlChanged(); }
+void TSqlLines::Add(const QString& line) { m_lines << line; changed(); }
+void TSqlLines::Clear() { m_lines.clear(); changed(); }
+void TSqlLines::Insert(int index, const QString& line) { m_lines.insert(index, line); changed(); }
+void TSqlLines::Delete(int index) { m_lines.removeAt(index); changed(); }
+void TSqlLines::SetLine(int index, const QString& line) { m_lines[index] = line; changed(); }
+void TSqlLines::SetLines(const QStringList& lines) { m_lines = lines; changed(); }
+void TSqlLines::SetText(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_lines = t.split(QLatin1Char('\n'));
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty()) m_lines.removeLast();
+    changed();
+}
+QString TSqlLines::Text() const {
+    QString t;
+    for (const QString& l : m_lines) t += l + QLatin1Char('\n');
+    return t;
+}
+
+// ---------------------------------------------------------------- TQuery
+
+struct TQuery::Result {
+    std::vector<std::unique_ptr<TField>> fields;
+    std::vector<Row> rows;
+};
+
+TQuery::TQuery(QObject* owner) : TDataSet(owner), DatabaseName(QStringLiteral("Data_Base")), m_sql(this) {}
+
+TQuery::~TQuery() {
+    if (TDatabase* db = FindDatabase(DatabaseName)) db->UnregisterDataSet(this);
+}
+
+void TQuery::SqlChanged() {
+    Close();
+    m_params.Rebuild(sql::ParamNames(m_sql.Text()));
+}
+
+TDatabase* TQuery::Database() const { return DatabaseByName(DatabaseName); }
+
+QString TQuery::SentText() const {
+    TDatabase* db = FindDatabase(DatabaseName);
+    const QString text = m_sql.Text();
+    return db && db->IsMariaDb() ? sql::AdaptForMariaDb(text) : text;
+}
+
+quint64 TQuery::StatementsSent() { return g_statementsSent; }
+
+TQuery::Result TQuery::run(bool wantRows) {
+    TDatabase* db = Database();
+    QSqlDatabase conn = db->Connection();
+    const QString text = db->IsMariaDb() ? sql::AdaptForMariaDb(m_sql.Text()) : m_sql.Text();
+    const sql::Positional positional = sql::ToPositional(text);
+
+    QSqlQuery q(conn);
+    q.setForwardOnly(true);
+    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    ++g_statementsSent;
+    bool ok = false;
+    if (positional.names.isEmpty()) {
+        ok = q.prepare(positional.text) && q.exec();
+        // Some statements (SET ROLE among them) are not supported as prepared statements.
+        if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1295")) ok = q.exec(positional.text);
+    } else {
+        if (!q.prepare(positional.text)) raise(q.lastError());
+        for (const QString& name : positional.names) {
+            TParam* p = m_params.FindParam(name);
+            if (!p || !p->Bound()) throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
+            q.addBindValue(p->BindValue());
+        }
+        ok = q.exec();
+    }
+    if (!ok) raise(q.lastError());
+
+    db->RegisterDataSet(this);
+    Result r;
+    m_rowsAffected = q.isSelect() ? 0 : q.numRowsAffected();
+    if (!wantRows) return r;
+    if (!q.isSelect()) throw EDatabaseError(QStringLiteral("The statement returned no result set"));
+    const QSqlRecord rec = q.record();
+    std::vector<TFieldType> types;
+    for (int i = 0; i < rec.count(); ++i) {
+        const TFieldType t = fieldTypeOf(rec.field(i));
+        types.push_back(t);
+        r.fields.push_back(std::make_unique<TField>(this, i, rec.fieldName(i), t));
+    }
+    while (q.next()) {
+        Row row;
+        row.values.resize(rec.count());
+        for (int i = 0; i < rec.count(); ++i) row.values[i] = normalised(q.value(i), types[i]);
+        row.original = row.values;
+        r.rows.push_back(std::move(row));
+    }
+    return r;
+}
+
+void TQuery::DoOpen() {
+    Result r = run(true);
+    SetData(std::move(r.fields), std::move(r.rows));
+}
+
+void TQuery::ExecSQL() {
+    Close();
+    run(false);
+}
+
+} // namespace korvo
