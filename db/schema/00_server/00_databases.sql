@@ -16,11 +16,11 @@ CREATE DATABASE korvo_fin;
 CREATE DATABASE korvo_fro;
 CREATE DATABASE korvo_pec;
 
--- The application login of the host. The server listens on a Unix socket in a folder
+-- The application login of the host and the role of its sessions (role names keep their case). The server listens on a Unix socket in a folder
 -- only its owner can enter; the login has no password of its own.
 CREATE USER IF NOT EXISTS 'korvo'@'localhost';
 GRANT ALL PRIVILEGES ON *.* TO 'korvo'@'localhost';
-CREATE ROLE IF NOT EXISTS korvo_user;
-GRANT SELECT ON *.* TO korvo_user;
-GRANT korvo_user TO 'korvo'@'localhost';
-GRANT korvo_user TO 'root'@'localhost';
+CREATE ROLE IF NOT EXISTS KORVO_USER;
+GRANT SELECT ON *.* TO KORVO_USER;
+GRANT KORVO_USER TO 'korvo'@'localhost';
+GRANT KORVO_USER TO 'root'@'localhost';

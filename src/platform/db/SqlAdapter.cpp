@@ -52,10 +52,12 @@ QString unquoted(const QString& name) {
 }
 
 // Splits a sequence at its top-level separators, as chosen by the predicate.
-std::vector<Nodes> splitAt(const Nodes& nodes, const std::function<bool(const Nodes&, int)>& isSeparator) {
+std::vector<Nodes> splitAt(const Nodes& nodes, const std::function<bool(const Nodes&, int)>& isSeparator,
+                           Nodes* separators = nullptr) {
     std::vector<Nodes> parts(1);
     for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
         if (isSeparator(nodes, i)) {
+            if (separators) separators->push_back(nodes[i]);
             parts.emplace_back();
             continue;
         }
@@ -139,12 +141,16 @@ void outerJoinsInSequence(Nodes& nodes) {
     for (const Node& x : whereNodes)
         if (x.isWord("OR")) return;
     bool inBetween = false;
-    std::vector<Nodes> conditions = splitAt(whereNodes, [&inBetween](const Nodes& s, int i) {
-        if (s[i].isWord("BETWEEN")) inBetween = true;
-        if (!s[i].isWord("AND")) return false;
-        if (inBetween) { inBetween = false; return false; }
-        return true;
-    });
+    Nodes ands;
+    std::vector<Nodes> conditions = splitAt(
+        whereNodes,
+        [&inBetween](const Nodes& s, int i) {
+            if (s[i].isWord("BETWEEN")) inBetween = true;
+            if (!s[i].isWord("AND")) return false;
+            if (inBetween) { inBetween = false; return false; }
+            return true;
+        },
+        &ands);
 
     for (Nodes& cond : conditions) {
         QString outer;
@@ -209,7 +215,7 @@ void outerJoinsInSequence(Nodes& nodes) {
     rebuilt.push_back(leaf(Token::Word, fromText));
     rebuilt.push_back(nodes[where]);
     for (size_t c = 0; c < conditions.size(); ++c) {
-        if (c > 0) rebuilt.push_back(word(QStringLiteral("AND")));
+        if (c > 0) rebuilt.push_back(ands[c - 1]);
         rebuilt.insert(rebuilt.end(), conditions[c].begin(), conditions[c].end());
     }
     rebuilt.insert(rebuilt.end(), nodes.begin() + end, nodes.end());

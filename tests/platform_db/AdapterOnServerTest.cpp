@@ -1,0 +1,111 @@
+// Each rule of the statement adapter, run on the stand-in server.
+#include "DbFixture.h"
+
+#include "platform/rtl/Exceptions.h"
+
+using korvo::test::ExecSql;
+
+class AdapterOnServer : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        ExecSql(conn, "DROP DATABASE IF EXISTS korvo_adapter");
+        ExecSql(conn, "CREATE DATABASE korvo_adapter");
+        ExecSql(conn, "CREATE TABLE korvo_adapter.pedido (id NUMBER, cliente NUMBER, rep NUMBER)");
+        ExecSql(conn, "CREATE TABLE korvo_adapter.cliente (codigo NUMBER, nome VARCHAR2(30))");
+        ExecSql(conn, "CREATE TABLE korvo_adapter.rep (codigo NUMBER, nome VARCHAR2(30))");
+        ExecSql(conn, "INSERT INTO korvo_adapter.pedido VALUES (1, 10, 100), (2, 11, NULL), (3, NULL, 101)");
+        ExecSql(conn, "INSERT INTO korvo_adapter.cliente VALUES (10, 'ANA')");
+        ExecSql(conn, "INSERT INTO korvo_adapter.rep VALUES (100, 'RUI'), (101, 'EVA')");
+    }
+    void TearDown() override {
+        ExecSql(conn, "DROP DATABASE IF EXISTS korvo_adapter");
+        DbTest::TearDown();
+    }
+    // Rows of a query as "a|b" texts.
+    QStringList rows(const QStringList& lines) {
+        auto q = query(lines);
+        q->Open();
+        QStringList out;
+        for (; !q->Eof(); q->Next()) {
+            QStringList cells;
+            for (int i = 0; i < q->FieldCount(); ++i) cells << q->Fields(i)->AsString();
+            out << cells.join('|');
+        }
+        return out;
+    }
+};
+
+TEST_F(AdapterOnServer, OuterJoinsOfOneAndSeveralTablesEitherSide) {
+    EXPECT_EQ(rows({"select p.id, c.nome from korvo_adapter.pedido p, korvo_adapter.cliente c",
+                    "where p.cliente = c.codigo(+) order by p.id"}),
+              (QStringList{"1|ANA", "2|", "3|"}));
+    EXPECT_EQ(rows({"select p.id, c.nome, r.nome from korvo_adapter.pedido p, korvo_adapter.cliente c, korvo_adapter.rep r",
+                    "where c.codigo (+) = p.cliente", "and p.rep = r.codigo(+)", "and p.id between 1 and 3",
+                    "order by p.id"}),
+              (QStringList{"1|ANA|RUI", "2||", "3||EVA"}));
+    // An inner condition stays in the WHERE clause.
+    EXPECT_EQ(rows({"select p.id from korvo_adapter.pedido p, korvo_adapter.rep r",
+                    "where p.rep = r.codigo(+) and r.nome is null"}),
+              (QStringList{"2"}));
+    // In a sub-select of an IN list.
+    EXPECT_EQ(rows({"select id from korvo_adapter.pedido where rep in (select r.codigo from korvo_adapter.rep r,",
+                    "korvo_adapter.cliente c where r.codigo = c.codigo(+) and c.nome is null) order by id"}),
+              (QStringList{"1", "3"}));
+}
+
+TEST_F(AdapterOnServer, DeleteWithoutFromAndInsertAlias) {
+    auto ins = query({"insert into korvo_adapter.cliente c (codigo, nome) values (:c, :n)"});
+    ins->ParamByName("c")->SetAsInteger(20);
+    ins->ParamByName("n")->SetAsString("JOAO");
+    ins->ExecSQL();
+    EXPECT_EQ(ins->RowsAffected(), 1);
+    auto del = query({"delete korvo_adapter.cliente where codigo = :c"});
+    del->ParamByName("c")->SetAsInteger(10);
+    del->ExecSQL();
+    EXPECT_EQ(rows({"select codigo, nome from korvo_adapter.cliente"}), (QStringList{"20|JOAO"}));
+}
+
+TEST_F(AdapterOnServer, UserPackageFunctionAndToChar) {
+    EXPECT_EQ(value("select user \"USER\" from dual"), "KORVO");
+    auto set = query({"BEGIN KORVO.PKG_KORVO.SET_EMPRESA(:empresa); END;"});
+    set->ParamByName("empresa")->SetAsFloat(5);
+    set->ExecSQL();
+    EXPECT_EQ(value("select KORVO.PKG_KORVO.Get_Empresa EMPRESA from dual"), "5");
+    EXPECT_EQ(rows({"select to_char(5,'09') a, to_char(123,'09') b, to_char(12.5) c, to_char(0.25) d,",
+                    "to_char(-3,'09') e, to_char(sysdate,'DD/MM/YYYY HH24:MI') f from dual"})
+                  .first()
+                  .section('|', 0, 4),
+              " 05|###|12.5|.25|-03");
+}
+
+TEST_F(AdapterOnServer, RowIdRoundTrip) {
+    ExecSql(conn, "CREATE TABLE korvo_adapter.ordem (rowid BIGINT AUTO_INCREMENT INVISIBLE UNIQUE KEY, numero NUMBER)");
+    ExecSql(conn, "INSERT INTO korvo_adapter.ordem (numero) VALUES (7), (8)");
+    auto q = query({"SELECT numero, ROWIDTOCHAR(ROWID) \"ROWID\" FROM korvo_adapter.ordem WHERE numero = 8"});
+    q->Open();
+    const QString rid = q->FieldByName("ROWID")->AsString();
+    EXPECT_FALSE(rid.isEmpty());
+    auto back = query({"SELECT numero FROM korvo_adapter.ordem WHERE rowid = CHARTOROWID(:ROWID)"});
+    back->ParamByName("ROWID")->SetAsString(rid);
+    back->Open();
+    EXPECT_EQ(back->FieldByName("numero")->AsInteger(), 8);
+}
+
+TEST_F(AdapterOnServer, OrderOfASortedDerivedTableSurvives) {
+    ExecSql(conn, "CREATE TABLE korvo_adapter.n (v NUMBER)");
+    QString values;
+    for (int i = 0; i < 50; ++i) values += QStringLiteral("%1(%2)").arg(i ? "," : "").arg((i * 37) % 50);
+    ExecSql(conn, "INSERT INTO korvo_adapter.n VALUES " + values);
+    QStringList got = rows({"SELECT * FROM (SELECT TMP.* FROM (SELECT v FROM korvo_adapter.n) TMP ORDER BY TMP.v DESC)",
+                            "/* Clausula WHERE */", "WHERE v >= 40", "/* Clausula ORDER BY */"});
+    QStringList want;
+    for (int v = 49; v >= 40; --v) want << QString::number(v);
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(AdapterOnServer, SetRoleWithPassword) {
+    auto q = query({"SET ROLE KORVO_USER IDENTIFIED BY SOMETHING"});
+    EXPECT_NO_THROW(q->ExecSQL());
+    EXPECT_EQ(value("select current_role() from dual").toUpper(), "KORVO_USER");
+}

@@ -1,0 +1,83 @@
+#include "platform/db/SqlAdapter.h"
+#include "platform/db/SqlText.h"
+#include "TestDb.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvo::sql;
+
+TEST(SqlText, BindVariablesAsTheSystemNamesThem) {
+    const Positional p = ToPositional(QStringLiteral(
+        "select :periodo, ':not_a_param', \"x:y\" /* :nor */ -- :this\n"
+        "from t where a = :1 and b = :\"Código Entidade\" and c = :periodo and d := e and f::g"));
+    EXPECT_EQ(p.names, (QStringList{"periodo", "1", "Código Entidade", "periodo"}));
+    EXPECT_EQ(p.text, QStringLiteral("select ?, ':not_a_param', \"x:y\" /* :nor */ -- :this\n"
+                                     "from t where a = ? and b = ? and c = ? and d := e and f::g"));
+    EXPECT_EQ(ParamNames(QStringLiteral("a = :X and b = :x and c = :OLD_ID")), (QStringList{"X", "OLD_ID"}));
+}
+
+TEST(SqlText, TokensRebuildTheTextExactly) {
+    const QString s = QStringLiteral("SELECT /*PRG #314*/ 'it''s' \"Nº\", count(1)qtde FROM (x)order by 1 -- end");
+    EXPECT_EQ(Join(Tokenize(s)), s);
+    EXPECT_EQ(Render(Parse(Tokenize(s))), s);
+    // An unbalanced parenthesis is kept as it stands.
+    EXPECT_EQ(Render(Parse(Tokenize(QStringLiteral("a ( b")))), QStringLiteral("a ( b"));
+}
+
+struct RewriteCase {
+    const char* name;
+    QString (*rule)(const QString&);
+    const char* in;
+    const char* out;
+};
+
+class Rewrites : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(Rewrites, Text) {
+    const RewriteCase& c = GetParam();
+    EXPECT_EQ(c.rule(QString::fromUtf8(c.in)).simplified(), QString::fromUtf8(c.out).simplified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adapter, Rewrites,
+    ::testing::Values(
+        RewriteCase{"delete_plain", RewriteDeleteWithoutFrom, "delete korvo.korvo_session where name like '*BDE*%'",
+                    "delete FROM korvo.korvo_session where name like '*BDE*%'"},
+        RewriteCase{"delete_comment", RewriteDeleteWithoutFrom, "DELETE /*PRG #314*/ korvo_ven.r WHERE ID = :OLD_ID",
+                    "DELETE /*PRG #314*/ FROM korvo_ven.r WHERE ID = :OLD_ID"},
+        RewriteCase{"delete_in_block", RewriteDeleteWithoutFrom, "BEGIN  K.P.z;  DELETE KORVO_FIS.I;END;",
+                    "BEGIN  K.P.z;  DELETE FROM KORVO_FIS.I;END;"},
+        RewriteCase{"delete_has_from", RewriteDeleteWithoutFrom, "delete from t where 1=1", "delete from t where 1=1"},
+        RewriteCase{"insert_alias", RewriteInsertAlias, "insert into korvo_pcp.erro log (a, b) values (1, 2)",
+                    "insert into korvo_pcp.erro (a, b) values (1, 2)"},
+        RewriteCase{"insert_no_alias", RewriteInsertAlias, "insert into t (a) values (1)", "insert into t (a) values (1)"},
+        RewriteCase{"user", RewriteUserPseudoColumn, "select user \"USER\" from dual",
+                    "select UPPER(SUBSTRING_INDEX(SESSION_USER(), '@', 1)) \"USER\" from dual"},
+        RewriteCase{"user_column_untouched", RewriteUserPseudoColumn, "select t.user, user() from t",
+                    "select t.user, user() from t"},
+        RewriteCase{"package_function", RewritePackageFunctionCalls,
+                    "select KORVO.PKG_KORVO.Get_Empresa EMPRESA from dual",
+                    "select KORVO.PKG_KORVO.Get_Empresa() EMPRESA from dual"},
+        RewriteCase{"package_with_args", RewritePackageFunctionCalls, "select k.pkg_x.f(1), s.seq.NEXTVAL from dual",
+                    "select k.pkg_x.f(1), s.seq.NEXTVAL from dual"},
+        RewriteCase{"to_char_format", RewriteToCharNumber, "'('||to_char(codigo_empresa,'09')||') '",
+                    "'('||korvo.ora_to_char_num(codigo_empresa,'09')||') '"},
+        RewriteCase{"to_char_bare", RewriteToCharNumber, "AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
+                    "AND korvo.ora_to_char_num(E.SIF, NULL) = LE.CODIGO_SIF"},
+        RewriteCase{"to_char_date", RewriteToCharNumber, "TO_CHAR(R.DATA_SAIDA, 'HH24:MI')",
+                    "TO_CHAR(R.DATA_SAIDA, 'HH24:MI')"},
+        RewriteCase{"rowid", RewriteRowIdFunctions, "select ROWIDTOCHAR(ROWID) r from t where rowid = CHARTOROWID(:ROWID)",
+                    "select CONCAT(ROWID) r from t where rowid = (:ROWID)"},
+        RewriteCase{"set_role", RewriteSetRole, "SET ROLE KORVO_USER IDENTIFIED BY SECRET", "SET ROLE KORVO_USER"},
+        RewriteCase{"derived_order", RewriteOrderedDerivedTables, "SELECT * FROM (SELECT a FROM t ORDER BY a DESC) WHERE 1=1",
+                    "SELECT * FROM (SELECT a FROM t ORDER BY a DESC LIMIT 18446744073709551615) WHERE 1=1"},
+        RewriteCase{"in_subquery_untouched", RewriteOrderedDerivedTables, "SELECT a FROM t WHERE a IN (SELECT b FROM u)",
+                    "SELECT a FROM t WHERE a IN (SELECT b FROM u)"},
+        RewriteCase{"outer_one", RewriteOuterJoins, "select * from a, b where a.x = b.x(+) and a.y = 1",
+                    "select * from a LEFT JOIN b ON a.x = b.x where 1 = 1 and a.y = 1"},
+        RewriteCase{"outer_left_side", RewriteOuterJoins, "select * from a x, b y where y.k (+) = x.k",
+                    "select * from a x LEFT JOIN b y ON y.k = x.k where 1 = 1"},
+        RewriteCase{"outer_between_kept", RewriteOuterJoins,
+                    "select * from a, b where a.d between 1 and 2 and a.x = b.x(+)",
+                    "select * from a LEFT JOIN b ON a.x = b.x where a.d between 1 and 2 and 1 = 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
