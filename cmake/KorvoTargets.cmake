@@ -10,8 +10,14 @@ function(korvo_glob out)
 endfunction()
 
 # An object library of one floor of the plug-in, only when the floor has sources.
+# KORVO_SKIP_FLOORS: object libraries left out of a development build.
+set(KORVO_SKIP_FLOORS "" CACHE STRING "Floors of the plug-in to leave out (development builds only)")
+
 function(korvo_object_library name)
   cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  if(name IN_LIST KORVO_SKIP_FLOORS)
+    return()
+  endif()
   korvo_glob(srcs ${A_DIRS})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
   if(srcs)

@@ -1,0 +1,98 @@
+// The library's outer shell: start-up at load, the handshake with the host, release
+// before unload, and the exports that the host binds by name.
+#include "host/LibraryApplication.h"
+#include "host/U_Datamodule_Library.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/ui/ExceptionHandler.h"
+#include "prints/kit/LibraryExports.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+
+#define KORVO_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace korvo {
+
+TLibraryApplication* LibraryApplication = nullptr;
+
+TLibraryApplication::TLibraryApplication(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("R40317_QX52081"));
+}
+TLibraryApplication::~TLibraryApplication() = default;
+
+namespace {
+
+template <typename T>
+void freeAndClear(T*& global) {
+    T* object = global;
+    global = nullptr;
+    delete object;
+}
+
+void startUp() {
+    // The platform's component registrations and the units loader of the original have no
+    // counterpart here: the shared library's own initialisation has done their work.
+    LibraryApplication = new TLibraryApplication();
+    if (!QCoreApplication::instance())
+        throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
+    // Owned by the library's application object, in this order.
+    DataModule_Library = new TDataModule_Library(LibraryApplication);
+}
+
+void releaseAll() {
+    freeAndClear(DataModule_Library);
+}
+
+// Runs when the host loads the library. Nothing may escape: a failure is kept and
+// raised by the first DBSync.
+__attribute__((constructor)) void libraryLoad() {
+    try {
+        startUp();
+    } catch (...) {
+        if (LibraryApplication) LibraryApplication->StartupFailure = std::current_exception();
+    }
+}
+
+// Runs when the host unloads the library: objects that LibExit did not free must not
+// outlive the code of their classes.
+__attribute__((destructor)) void libraryUnload() {
+    try {
+        releaseAll();
+    } catch (...) {
+    }
+    freeAndClear(LibraryApplication);
+}
+
+int languageOf(const TDatabase* db) {
+    bool ok = false;
+    const int language = db->ParamValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    return ok ? language : 1;
+}
+
+} // namespace
+
+} // namespace korvo
+
+using namespace korvo;
+
+KORVO_EXPORT void DBSync(void*, QSqlDatabase* host, void*) {
+    if (LibraryApplication && LibraryApplication->StartupFailure) std::rethrow_exception(LibraryApplication->StartupFailure);
+    if (!DataModule_Library) throw Exception(QStringLiteral("A biblioteca foi liberada (LibExit) e não pode ser sincronizada."));
+    // Errors of the library's own forms go to its error handler from here on. The error
+    // dialog installs its handler when it exists; until then the guard logs them.
+    TDatabase* db = DataModule_Library->Database1;
+    db->CloseDataSets();
+    db->Close();
+    db->AdoptHandle(host);
+    const QString lines = LeParametrosSessao();
+    db->ReleaseHandle();
+    QStringList params = lines.split(QStringLiteral("\r\n"));
+    if (!params.isEmpty() && params.last().isEmpty()) params.removeLast();
+    db->SetParams(params);
+    db->AdoptHandle(host);
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(languageOf(db));
+}
+
+KORVO_EXPORT void LibExit() {
+    releaseAll();
+}

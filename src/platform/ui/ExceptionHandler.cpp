@@ -1,0 +1,36 @@
+#include "platform/ui/ExceptionHandler.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QtGlobal>
+
+namespace korvo {
+
+namespace {
+ExceptionHandler& handler() {
+    static ExceptionHandler h;
+    return h;
+}
+} // namespace
+
+void SetExceptionHandler(ExceptionHandler h) { handler() = std::move(h); }
+const ExceptionHandler& CurrentExceptionHandler() { return handler(); }
+
+void RunGuarded(const std::function<void()>& body) noexcept {
+    try {
+        body();
+    } catch (const EAbort&) {
+        // The operation has ended after its message: nothing to show.
+    } catch (const std::exception& e) {
+        try {
+            if (handler()) handler()(e);
+            else qWarning("Unhandled exception: %s", e.what());
+        } catch (...) {
+            qWarning("The exception handler failed while showing: %s", e.what());
+        }
+    } catch (...) {
+        qWarning("Unhandled exception of an unknown type");
+    }
+}
+
+} // namespace korvo

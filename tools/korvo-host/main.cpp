@@ -1,0 +1,86 @@
+// korvo-host: a small host of the library. It opens the host database, leaves the
+// session parameters for the library, loads it, hands over its connection and runs
+// what the command line asks.
+#include "HostSession.h"
+
+#include "platform/db/Database.h"
+#include "platform/lang/LangDispatcher.h"
+#include "platform/rtl/Exceptions.h"
+#include "prints/kit/LibraryExports.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+
+using namespace korvo;
+using namespace korvo::host;
+
+namespace {
+
+void out(const QString& s) { std::fprintf(stdout, "%s\n", s.toUtf8().constData()); }
+
+// sync: the handshake alone, reporting what the library took over.
+int commandSync(const HostSettings& settings) {
+    QSqlDatabase db = OpenHostConnection(settings);
+    WriteSessionParameters(db, DefaultSessionParameters(settings));
+    LoadedLibrary lib(settings.library);
+    auto dbSync = reinterpret_cast<DBSyncProc>(lib.Symbol("DBSync"));
+    auto libExit = reinterpret_cast<LibExitProc>(lib.Symbol("LibExit"));
+    dbSync(nullptr, &db, nullptr);
+    out(QStringLiteral("DBSync: the library took over the host's connection."));
+    if (TDatabase* data = FindDatabase(QStringLiteral("Data_Base"))) {
+        out(QStringLiteral("Session parameters of \"Data_Base\":"));
+        for (const QString& line : data->Params()) out(QStringLiteral("  ") + line);
+    }
+    if (TLangDispatcher* lang = TLangDispatcher::Main())
+        out(QStringLiteral("Active language: %1 (%2)").arg(lang->ActiveLanguage()).arg(lang->LanguageNames().value(lang->ActiveLanguage() - 1)));
+    libExit();
+    lib.Unload();
+    out(QStringLiteral("LibExit: the library was released and unloaded."));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A batch run needs no display; windows are shown only when there is one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvo-host"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Host program of the meat-packing ERP plug-in library.\n\n"
+                                                    "Commands:\n  sync   hand the connection to the library and report what it took over"));
+    parser.addHelpOption();
+    QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Unix socket of the host database (default: $KORVO_DB_SOCKET)."), QStringLiteral("path"));
+    QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user (default: korvo)."), QStringLiteral("name"), QStringLiteral("korvo"));
+    QCommandLineOption library(QStringLiteral("library"), QStringLiteral("Path of the library (default: beside this program)."), QStringLiteral("path"));
+    QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language: 1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1"));
+    QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Default company code."), QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({socket, user, library, language, company});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("sync (default)"));
+    parser.process(app);
+
+    HostSettings s;
+    s.socket = parser.isSet(socket) ? parser.value(socket) : qEnvironmentVariable("KORVO_DB_SOCKET");
+    s.user = parser.value(user);
+    s.library = parser.isSet(library) ? parser.value(library) : DefaultLibraryPath();
+    s.language = parser.value(language).toInt();
+    s.company = parser.value(company).toInt();
+    if (s.socket.isEmpty()) {
+        std::fprintf(stderr, "korvo-host: no database socket (--socket or KORVO_DB_SOCKET)\n");
+        return 2;
+    }
+    const QString command = parser.positionalArguments().value(0, QStringLiteral("sync"));
+    try {
+        if (command == QLatin1String("sync")) return commandSync(s);
+        std::fprintf(stderr, "korvo-host: unknown command %s\n", command.toUtf8().constData());
+        return 2;
+    } catch (const korvo::Exception& e) {
+        std::fprintf(stderr, "korvo-host: %s: %s\n", e.ClassName().toUtf8().constData(), e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korvo-host: %s\n", e.what());
+    }
+    return 1;
+}
