@@ -1,5 +1,7 @@
 #include "platform/rtl/DateTime.h"
 
+#include "platform/rtl/Exceptions.h"
+
 #include <cmath>
 
 namespace korvo {
@@ -11,23 +13,95 @@ TDateTime DateTimeFromQDate(const QDate& d) {
 
 TDateTime DateTimeFromQDateTime(const QDateTime& dt) {
     if (!dt.isValid()) return 0;
-    const double days = DateTimeFromQDate(dt.date());
-    const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
-    // Before the epoch the fraction counts away from zero, as on the original platform.
-    return days >= 0 ? days + frac : days - frac;
-}
-
-QDate QDateFromDateTime(TDateTime value) {
-    return DateTimeEpoch().addDays(static_cast<qint64>(std::trunc(value)));
+    return ComposeDateTime(DateTimeFromQDate(dt.date()), dt.time().msecsSinceStartOfDay() / MSecsPerDay);
 }
 
 QDateTime QDateTimeFromDateTime(TDateTime value) {
+    if (!(value >= MinDateTime && value < MaxDateTime + 1)) return {};
     const double whole = std::trunc(value);
     const double frac = std::fabs(value - whole);
-    qint64 ms = std::llround(frac * 86400000.0);
+    qint64 ms = std::llround(frac * MSecsPerDay);
     QDate d = DateTimeEpoch().addDays(static_cast<qint64>(whole));
-    if (ms >= 86400000) { ms -= 86400000; d = d.addDays(1); }
+    if (ms >= 86400000) {
+        // A time that rounds to the end of the day is the start of the following one,
+        // which before the epoch lies one day further back.
+        ms -= 86400000;
+        d = d.addDays(value < 0 ? -1 : 1);
+    }
     return QDateTime(d, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
+
+QDate QDateFromDateTime(TDateTime value) {
+    return QDateTimeFromDateTime(value).date();
+}
+
+bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
+    if (year < 1 || year > 9999) return false;
+    const QDate d(year, month, day);
+    if (!d.isValid()) return false;
+    result = DateTimeFromQDate(d);
+    return true;
+}
+
+bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& result) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
+        return false;
+    result = (((hour * 60 + minute) * 60 + second) * 1000.0 + msec) / MSecsPerDay;
+    return true;
+}
+
+TDateTime EncodeDate(int year, int month, int day) {
+    TDateTime r = 0;
+    if (!TryEncodeDate(year, month, day, r)) throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    return r;
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int msec) {
+    TDateTime r = 0;
+    if (!TryEncodeTime(hour, minute, second, msec, r)) throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+    return r;
+}
+
+TDateTime ComposeDateTime(TDateTime date, TDateTime time) {
+    const double t = std::fabs(time - std::trunc(time));
+    return date < 0 ? date - t : date + t;
+}
+
+void DecodeDateTime(TDateTime value, quint16& year, quint16& month, quint16& day,
+                    quint16& hour, quint16& minute, quint16& second, quint16& msec) {
+    const QDateTime dt = QDateTimeFromDateTime(value);
+    if (!dt.isValid()) {
+        year = month = day = hour = minute = second = msec = 0;
+        return;
+    }
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    year = static_cast<quint16>(d.year());
+    month = static_cast<quint16>(d.month());
+    day = static_cast<quint16>(d.day());
+    hour = static_cast<quint16>(t.hour());
+    minute = static_cast<quint16>(t.minute());
+    second = static_cast<quint16>(t.second());
+    msec = static_cast<quint16>(t.msec());
+}
+
+void DecodeDate(TDateTime value, quint16& year, quint16& month, quint16& day) {
+    quint16 h, n, s, z;
+    DecodeDateTime(value, year, month, day, h, n, s, z);
+}
+
+void DecodeTime(TDateTime value, quint16& hour, quint16& minute, quint16& second, quint16& msec) {
+    quint16 y, m, d;
+    DecodeDateTime(value, y, m, d, hour, minute, second, msec);
+}
+
+int DayOfWeek(TDateTime value) {
+    const QDate d = QDateFromDateTime(value);
+    return d.isValid() ? d.dayOfWeek() % 7 + 1 : 0;
+}
+
+TDateTime Now() { return DateTimeFromQDateTime(QDateTime::currentDateTime()); }
+TDateTime Date() { return DateTimeFromQDate(QDate::currentDate()); }
+TDateTime Time() { return QTime::currentTime().msecsSinceStartOfDay() / MSecsPerDay; }
 
 } // namespace korvo

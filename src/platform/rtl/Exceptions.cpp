@@ -12,6 +12,8 @@ EAbort::EAbort() : Exception(QStringLiteral("Operation aborted")) {}
 EDatabaseError::EDatabaseError(QString message, int nativeCode)
     : Exception(std::move(message)), m_native(nativeCode) {}
 
+EConvertError::EConvertError(QString message) : Exception(std::move(message)) {}
+
 void Abort() { throw EAbort(); }
 
 } // namespace korvo

@@ -41,6 +41,15 @@ private:
     int m_native = 0;
 };
 
+// A text that does not convert to a number, date or time, or arguments that make no
+// date or time. The messages are the platform's own ("'abc' is not a valid floating
+// point value").
+class EConvertError : public Exception {
+public:
+    explicit EConvertError(QString message);
+    QString ClassName() const override { return QStringLiteral("EConvertError"); }
+};
+
 // Raises the silent abort.
 [[noreturn]] void Abort();
 
