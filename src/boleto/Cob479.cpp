@@ -1,0 +1,39 @@
+// BankBoston.
+#include "boleto/CobBanco.h"
+
+namespace korvo {
+
+namespace {
+
+class TBanco479 final : public TBancoBase {
+public:
+    TBanco479() : TBancoBase(u"479", TArquivos::NaoDisponivel) {}
+
+    QString GetNomeBanco() const override { return QStringLiteral("Bank Boston"); }
+
+    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
+        const TCamposBanco s(ATitulo);
+        return Modulo11(F(s.nn, 8), 9, false);
+    }
+
+    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+        const TCamposBanco s(ATitulo);
+        return TMontagem().F(s.ced, 9).F(s.nn, 14)(CalcularDigitoNossoNumero(ATitulo))(u'8').Texto();
+    }
+
+    void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
+        const TCamposBanco s(ATitulo);
+        AAgenciaCodigoCedente = TMontagem()(s.ag)(u'/')(s.ced).Texto();
+        ANossoNumero = TMontagem().R(s.nn, 14)(u'-')(ATitulo.CalcularDigitoNossoNumero()).Texto();
+        ACarteira = L(s.ct, 3);
+        AEspecieDocumento = QStringLiteral("DM");
+        AUsoBanco = AparaTexto(s.uso).toString();
+    }
+};
+
+} // namespace
+
+void RegistrarCob479() { RegistrarClasseBanco<TBanco479>(u"479"); }
+
+} // namespace korvo

@@ -1,0 +1,42 @@
+// Banco Indusval.
+#include "boleto/CobBanco.h"
+
+namespace korvo {
+
+namespace {
+
+class TBanco653 final : public TBancoBase {
+public:
+    // The bank's CNAB 400 files (those of bank 341) are written and read by the
+    // collection's file work; until that is in place both answer as for a bank
+    // without files.
+    TBanco653() : TBancoBase(u"653", TArquivos::NaoDisponivel) {}
+
+    QString GetNomeBanco() const override { return QStringLiteral("Banco Indusval S. A. - Voiter"); }
+
+    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
+        const TCamposBanco s(ATitulo);
+        return Modulo10(F(s.nn, 8));
+    }
+
+    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+        const TCamposBanco s(ATitulo);
+        return TMontagem()(u"30000").F(s.nn, 8).F(s.ceb, 8)(u"0000").Texto();
+    }
+
+    void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
+        const TCamposBanco s(ATitulo);
+        AAgenciaCodigoCedente = TMontagem().F(s.ag, 4)(u'/').F(s.ced, 9)(u'-')(s.dced).Texto();
+        ANossoNumero = F(s.nn, 8);
+        ACarteira = F(s.ct, 3);
+        AEspecieDocumento = QStringLiteral("DM");
+        AUsoBanco = AparaTexto(s.uso).toString();
+    }
+};
+
+} // namespace
+
+void RegistrarCob653() { RegistrarClasseBanco<TBanco653>(u"653"); }
+
+} // namespace korvo

@@ -1,0 +1,121 @@
+#include "boleto/CobBanco.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <QDateTime>
+
+namespace korvo {
+
+namespace {
+
+TDateTime RelogioSistema() { return DateTimeFromQDateTime(QDateTime::currentDateTime()); }
+
+TDateTime (*g_relogio)() = &RelogioSistema;
+
+} // namespace
+
+TDateTime DataAtualBoleto() { return g_relogio(); }
+
+void DefinirRelogioBoleto(TDateTime (*relogio)()) { g_relogio = relogio ? relogio : &RelogioSistema; }
+
+TCamposBanco::TCamposBanco(const TTitulo& t)
+    : titulo(t),
+      ag(t.Cedente().ContaBancaria().CodigoAgencia()),
+      dag(t.Cedente().ContaBancaria().DigitoAgencia()),
+      posto(t.Cedente().ContaBancaria().PostoAgencia()),
+      cc(t.Cedente().ContaBancaria().NumeroConta()),
+      dc(t.Cedente().ContaBancaria().DigitoConta()),
+      corr(t.Cedente().ContaBancaria().BancoCorrespondente()),
+      agc(t.Cedente().ContaBancaria().CodigoAgenciaCorrespondente()),
+      tc(t.Cedente().ContaBancaria().TipoContrato()),
+      nc(t.Cedente().ContaBancaria().NumeroContrato()),
+      dct(t.Cedente().ContaBancaria().DigitoContrato()),
+      tipo(t.Cedente().ContaBancaria().TipoConta()),
+      uso(t.Cedente().ContaBancaria().UsoBanco()),
+      ced(t.Cedente().CodigoCedente()),
+      dced(t.Cedente().DigitoCodigoCedente()),
+      cv(t.Cedente().CodigoConvenio()),
+      ceb(t.Cedente().CodigoEmpresaBanco()),
+      ct(t.Carteira()),
+      nn(t.NossoNumero()),
+      parc(t.Parcela()),
+      dj(t.DataJuliana()),
+      venc(t.DataVencimento()),
+      reg(t.CobrancaRegistrada()),
+      conta(t.Cedente().ContaBancaria()) {}
+
+QString DigitoRegraP(QStringView digitos) {
+    const int r = RestoModulo11(digitos, 7);
+    if (r == 1) return QStringLiteral("P");
+    if (r == 0) return QStringLiteral("0");
+    return DigitoTexto(11 - r);
+}
+
+void UsoBancoSeInformado(const TCamposBanco& s, QString& AUsoBanco) {
+    if (!AparaTexto(s.uso).isEmpty()) AUsoBanco = F(s.uso, 7);
+}
+
+QString AgenciaCodigoCedenteLargo(const TCamposBanco& s) {
+    return TMontagem().F(s.ag, 4)(u'-')(s.dag)(u'/').F(s.ced, LarguraCedente(s.ced))(u'-')(s.dced).Texto();
+}
+
+bool TBancoBase::LerRetorno(TCobranca&, const QStringList&) const {
+    switch (m_arquivos) {
+    case TArquivos::Nenhum: return false;
+    case TArquivos::NaoDisponivel:
+        throw Exception(QStringLiteral("Processamento de arquivo retorno não está disponível para o banco %1 - %2")
+                            .arg(m_codigo, GetNomeBanco()));
+    case TArquivos::NaoDisponivelRetornoDizRemessa: break;
+    }
+    throw Exception(QStringLiteral("Processamento de arquivo remessa não está disponível para o banco %1 - %2")
+                        .arg(m_codigo, GetNomeBanco()));
+}
+
+bool TBancoBase::GerarRemessa(TCobranca&, QStringList&) const {
+    if (m_arquivos == TArquivos::Nenhum) return false;
+    throw Exception(QStringLiteral("Geração de arquivo remessa não está disponível para o banco %1 - %2")
+                        .arg(m_codigo, GetNomeBanco()));
+}
+
+QString TBancoAgenciaCarteiraConvenio::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
+    const TCamposBanco s(ATitulo);
+    return Modulo10(TMontagem().F(s.ag, 4).F(s.ct, 3).F(s.nn, 10).Atual());
+}
+
+QString TBancoAgenciaCarteiraConvenio::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+    const TCamposBanco s(ATitulo);
+    return TMontagem().F(s.ag, 4).F(s.ct, 3).F(s.cv, 7).F(s.nn, 10)(CalcularDigitoNossoNumero(ATitulo)).Texto();
+}
+
+QString TBancoAgenciaCarteiraConvenio::NossoNumeroAgenciaCarteira(const TCamposBanco& s, QStringView digitoAgencia,
+                                                                  bool hifen) {
+    TMontagem nn(24);
+    nn.F(s.ag, 4)(digitoAgencia)(u'/').F(s.ct, 3)(u'/').F(s.nn, 10);
+    if (hifen) nn(u'-');
+    return nn(s.titulo.CalcularDigitoNossoNumero()).Texto();
+}
+
+void TBancoAgenciaCarteiraConvenio::FormatarBoletoAgenciaCincoPosicoes(const TTitulo& ATitulo,
+                                                                       QString& AAgenciaCodigoCedente,
+                                                                       QString& ANossoNumero, QString& ACarteira,
+                                                                       QString& AEspecieDocumento,
+                                                                       QString& AUsoBanco) {
+    const TCamposBanco s(ATitulo);
+    AAgenciaCodigoCedente = TMontagem().F(s.ag, 5)(u'/').F(s.ced, 8)(s.dced).Texto();
+    ANossoNumero = NossoNumeroAgenciaCarteira(s, F(s.dag, 1), true);
+    ACarteira = F(s.ct, 3);
+    AEspecieDocumento = QStringLiteral("DM");
+    AUsoBanco = AparaTexto(s.uso).toString();
+}
+
+QString TBancoAgenciaCarteiraConta::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
+    const TCamposBanco s(ATitulo);
+    return DigitoRegraP(TMontagem().F(s.ct, 2).F(s.nn, 11).Atual());
+}
+
+QString TBancoAgenciaCarteiraConta::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+    const TCamposBanco s(ATitulo);
+    return TMontagem().F(s.ag, 4).F(s.ct, 2).F(s.nn, 11).F(s.cc, 7)(u'0').Texto();
+}
+
+} // namespace korvo

@@ -1,0 +1,177 @@
+#pragma once
+// What the 28 bank classes share: the short names of the slip fields they read, the
+// builder of fixed-width texts, the base class with the file operations of a bank
+// without CNAB files, the rules that several banks have in common, and the
+// registration call of each bank unit.
+
+#include "boleto/BancoRegistry.h"
+#include "boleto/Cobranca.h"
+
+namespace korvo {
+
+// The current date for the rules that read it (bank 237 with correspondent 422).
+TDateTime DataAtualBoleto();
+// Replaces the clock of DataAtualBoleto; null gives the system clock back.
+void DefinirRelogioBoleto(TDateTime (*relogio)());
+
+// The slip's fields under the short names of the bank rules.
+struct TCamposBanco {
+    explicit TCamposBanco(const TTitulo& t);
+
+    const TTitulo& titulo;
+    const QString& ag;    // Cedente.ContaBancaria.CodigoAgencia
+    const QString& dag;   // DigitoAgencia
+    const QString& posto; // PostoAgencia
+    const QString& cc;    // NumeroConta
+    const QString& dc;    // DigitoConta
+    const QString& corr;  // BancoCorrespondente
+    const QString& agc;   // CodigoAgenciaCorrespondente
+    const QString& tc;    // TipoContrato
+    const QString& nc;    // NumeroContrato
+    const QString& dct;   // DigitoContrato
+    const QString& tipo;  // TipoConta
+    const QString& uso;   // UsoBanco
+    const QString& ced;   // Cedente.CodigoCedente
+    const QString& dced;  // Cedente.DigitoCodigoCedente
+    const QString& cv;    // Cedente.CodigoConvenio
+    const QString& ceb;   // Cedente.CodigoEmpresaBanco
+    const QString& ct;    // Carteira
+    const QString& nn;    // NossoNumero
+    const QString& parc;  // Parcela
+    const QString& dj;    // DataJuliana
+    TDateTime venc;       // DataVencimento
+    int reg;              // CobrancaRegistrada
+    const TContaBancaria& conta;
+};
+
+// A text put together from pieces, in one buffer:
+//   F(x, n) right-aligned, zero-filled; L(x, n) left-aligned and R(x, n) right-aligned,
+//   blank-filled (all through FormatarCampo); (x) the text as it stands.
+class TMontagem {
+public:
+    explicit TMontagem(qsizetype reserva = 32) { m_texto.reserve(reserva); }
+    TMontagem& F(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, false, u'0'); return *this; }
+    TMontagem& L(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, true, u' '); return *this; }
+    TMontagem& R(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, false, u' '); return *this; }
+    TMontagem& Campo(QStringView x, int n, bool esquerda, QChar preenchimento) {
+        AcrescentarCampo(m_texto, x, n, esquerda, preenchimento);
+        return *this;
+    }
+    TMontagem& operator()(QStringView texto) { m_texto.append(texto); return *this; }
+    TMontagem& operator()(QChar c) { m_texto.append(c); return *this; }
+    TMontagem& Digito(int d) { m_texto.append(QChar(char16_t(u'0' + d))); return *this; }
+    // What has been put together so far.
+    QStringView Atual() const { return m_texto; }
+    QString Texto() { return std::move(m_texto); }
+
+private:
+    QString m_texto;
+};
+
+inline QString F(QStringView x, int n) { return FormatarCampo(x, n, false, u'0'); }
+inline QString L(QStringView x, int n) { return FormatarCampo(x, n, true, u' '); }
+inline QString R(QStringView x, int n) { return FormatarCampo(x, n, false, u' '); }
+inline QString DigitoTexto(int d) { return QString(QChar(char16_t(u'0' + d))); }
+
+// The "P" rule: r, the Modulo 11 remainder with base 7; "P" for 1, "0" for 0, else 11 - r.
+QString DigitoRegraP(QStringView digitos);
+
+// w of the slip texts: 7, or the length of the code when it has 8 characters or more.
+inline int LarguraCedente(const QString& ced) { return ced.size() >= 8 ? int(ced.size()) : 7; }
+
+// F(uso, 7) when the bank-use text, trimmed, is not empty; otherwise it stays as passed.
+void UsoBancoSeInformado(const TCamposBanco& s, QString& AUsoBanco);
+
+// F(ag, 4) "-" dag "/" F(ced, w) "-" dced.
+QString AgenciaCodigoCedenteLargo(const TCamposBanco& s);
+
+// Base of the bank classes. Answers the file operations for a bank without CNAB files.
+class TBancoBase : public TBancoClasse {
+public:
+    bool LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const override;
+    bool GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const override;
+
+protected:
+    enum class TArquivos {
+        // both raise that they are not available for the bank
+        NaoDisponivel,
+        // the same, the return message saying "remessa"
+        NaoDisponivelRetornoDizRemessa,
+        // both do nothing and answer false
+        Nenhum,
+    };
+    TBancoBase(QStringView codigo, TArquivos arquivos) : m_codigo(codigo), m_arquivos(arquivos) {}
+    QStringView Codigo() const { return m_codigo; }
+
+private:
+    QStringView m_codigo;
+    TArquivos m_arquivos;
+};
+
+// Banks 212, 224, 246, 604, 643 and 707: digit Modulo10 of F(ag, 4) F(ct, 3) F(nn, 10);
+// free field F(ag, 4) F(ct, 3) F(cv, 7) F(nn, 10) DV.
+class TBancoAgenciaCarteiraConvenio : public TBancoBase {
+public:
+    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
+    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override;
+
+protected:
+    using TBancoBase::TBancoBase;
+    // F(ag, 4) digitoAgencia "/" F(ct, 3) "/" F(nn, 10), then "-" (with hifen) and the
+    // slip's check digit.
+    static QString NossoNumeroAgenciaCarteira(const TCamposBanco& s, QStringView digitoAgencia, bool hifen);
+    // Banks 212 and 246: AG F(ag, 5) "/" F(ced, 8) dced; NN with F(dag, 1) and a hyphen;
+    // CT F(ct, 3); ESP "DM"; USO trimmed.
+    static void FormatarBoletoAgenciaCincoPosicoes(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente,
+                                                   QString& ANossoNumero, QString& ACarteira,
+                                                   QString& AEspecieDocumento, QString& AUsoBanco);
+};
+
+// Banks 329, 457 (and bank 237 without correspondent): digit by the "P" rule on
+// F(ct, 2) F(nn, 11); free field F(ag, 4) F(ct, 2) F(nn, 11) F(cc, 7) "0".
+class TBancoAgenciaCarteiraConta : public TBancoBase {
+public:
+    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
+    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override;
+
+protected:
+    using TBancoBase::TBancoBase;
+};
+
+// Registers one bank class under "TBanco" + its code.
+template <class TClasse>
+void RegistrarClasseBanco(QStringView codigo) {
+    RegisterBankClass(QStringLiteral("TBanco").append(codigo), std::make_unique<const TClasse>());
+}
+
+// The registration call of each bank unit (Cob001.cpp ...).
+void RegistrarCob001();
+void RegistrarCob004();
+void RegistrarCob021();
+void RegistrarCob033();
+void RegistrarCob094();
+void RegistrarCob104();
+void RegistrarCob212();
+void RegistrarCob224();
+void RegistrarCob237();
+void RegistrarCob246();
+void RegistrarCob275();
+void RegistrarCob329();
+void RegistrarCob341();
+void RegistrarCob347();
+void RegistrarCob356();
+void RegistrarCob399();
+void RegistrarCob409();
+void RegistrarCob422();
+void RegistrarCob453();
+void RegistrarCob457();
+void RegistrarCob479();
+void RegistrarCob604();
+void RegistrarCob643();
+void RegistrarCob653();
+void RegistrarCob707();
+void RegistrarCob745();
+void RegistrarCob748();
+void RegistrarCob756();
+
+} // namespace korvo

@@ -1,0 +1,37 @@
+#pragma once
+// The barcode of a slip: its 44 digits, the typeable line drawn from them and the
+// interleaved 2 of 5 bars.
+
+#include <QImage>
+#include <QString>
+
+namespace korvo {
+
+class TCobCodBar {
+public:
+    TCobCodBar() = default;
+    explicit TCobCodBar(QString codigo) : fCodigo(std::move(codigo)) {}
+
+    const QString& Codigo() const { return fCodigo; }
+    void SetCodigo(const QString& valor) { fCodigo = valor; }
+
+    // The five fields of the typeable line joined by single blanks:
+    // c[1-4] c[20-24] + digit, c[25-34] + digit, c[35-44] + digit (each shown as
+    // 5 "." 5 or 5 "." 6 digits), the general check digit c[5], and c[6-19].
+    QString LinhaDigitavel() const;
+
+    // A new image, 50 pixels high, 1 pixel per narrow and 3 per wide element, bars
+    // black and spaces white (405 pixels for 44 digits). A code that holds anything
+    // but digits gives an image without bars that reads "Erro".
+    QImage Imagem() const;
+
+    // Narrow ("0") and wide ("1") elements: start "0000", the digits in pairs (the
+    // first of a pair gives the bars, the second the spaces, a "0" put in front of an
+    // odd count), stop "100". "Erro" when the code holds anything but digits.
+    QString PadraoBarras() const;
+
+private:
+    QString fCodigo;
+};
+
+} // namespace korvo

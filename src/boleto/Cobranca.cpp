@@ -1,0 +1,313 @@
+#include "boleto/Cobranca.h"
+
+#include "boleto/BancoRegistry.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+
+namespace korvo {
+
+namespace {
+
+const QString& MensagemBoletosIndisponiveis() {
+    static const QString m = QStringLiteral("Os boletos para o banco %1 não estão disponíveis");
+    return m;
+}
+
+// "100.000.000,00": an amount in a message, with the Brazilian separators.
+QString ValorEmMensagem(Currency valor) {
+    const std::int64_t centavos = valor.RoundedCents();
+    const std::uint64_t m = centavos < 0 ? 0 - static_cast<std::uint64_t>(centavos) : static_cast<std::uint64_t>(centavos);
+    QString inteiro = QString::number(m / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, u'.');
+    return QStringLiteral("%1%2,%3").arg(centavos < 0 ? QStringLiteral("-") : QString(), inteiro)
+        .arg(m % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// --- TEndereco ---------------------------------------------------------------------
+
+void TEndereco::Assign(const TEndereco& AEndereco) {
+    fRua = AEndereco.fRua;
+    fNumero = AEndereco.fNumero;
+    fComplemento = AEndereco.fComplemento;
+    fBairro = AEndereco.fBairro;
+    fCidade = AEndereco.fCidade;
+    fEstado = AEndereco.fEstado;
+    fCEP = AEndereco.fCEP;
+    fEMail = AEndereco.fEMail;
+}
+
+// --- TBanco ------------------------------------------------------------------------
+
+void TBanco::SetCodigo(const QString& valor) {
+    QString codigo = FormatarCampo(valor, 3, false, u'0');
+    if (codigo == u"000") fCodigo.clear();
+    else if (codigo != fCodigo) fCodigo = std::move(codigo);
+}
+
+QString TBanco::Digito() const { return fCodigo.isEmpty() ? QString() : Modulo11(fCodigo, 9, false); }
+
+QString TBanco::Nome() const {
+    return ClasseBancoParaOperacao(fCodigo, TOperacaoBanco::GetNomeBanco,
+                                   QStringLiteral("O banco %1 não está disponível"),
+                                   QStringLiteral("O nome do banco %1 não está disponível"))
+        .GetNomeBanco();
+}
+
+void TBanco::Assign(const TBanco& ABanco) { SetCodigo(ABanco.Codigo()); }
+
+// --- TContaBancaria ------------------------------------------------------------------
+
+void TContaBancaria::Assign(const TContaBancaria& AContaBancaria) {
+    const TContaBancaria& o = AContaBancaria;
+    fBanco.Assign(o.fBanco);
+    fCodigoAgencia = o.fCodigoAgencia;
+    fDigitoAgencia = o.fDigitoAgencia;
+    fPostoAgencia = o.fPostoAgencia;
+    fNumeroConta = o.fNumeroConta;
+    fDigitoConta = o.fDigitoConta;
+    fNomeCliente = o.fNomeCliente;
+    fTipoConta = o.fTipoConta;
+    fUsoBanco = o.fUsoBanco;
+    fTipoContrato = o.fTipoContrato;
+    fNumeroContrato = o.fNumeroContrato;
+    fDigitoContrato = o.fDigitoContrato;
+    // Read by the bank rules as well: a copied slip must give the same free field,
+    // barcode and texts as its source.
+    fBancoCorrespondente = o.fBancoCorrespondente;
+    fCodigoAgenciaCorrespondente = o.fCodigoAgenciaCorrespondente;
+    fDigitoAgenciaCorrespondente = o.fDigitoAgenciaCorrespondente;
+    fNumeroContaCorrespondente = o.fNumeroContaCorrespondente;
+    fDigitoContaCorrespondente = o.fDigitoContaCorrespondente;
+    fImprimirDigitoBoleto = o.fImprimirDigitoBoleto;
+    fNossoNumeroRegraPadrao = o.fNossoNumeroRegraPadrao;
+}
+
+// --- TPessoa, TCedente -------------------------------------------------------------------
+
+void TPessoa::Assign(const TPessoa& APessoa) {
+    fTipoInscricao = APessoa.fTipoInscricao;
+    fNumeroCPFCGC = APessoa.fNumeroCPFCGC;
+    fNome = APessoa.fNome;
+    fEnderecoCedente = APessoa.fEnderecoCedente;
+    fRazaoSocial = APessoa.fRazaoSocial;
+    fEndereco.Assign(APessoa.fEndereco);
+    fContaBancaria.Assign(APessoa.fContaBancaria);
+}
+
+void TCedente::Assign(const TCedente& ACedente) {
+    TPessoa::Assign(ACedente);
+    fCodigoConvenio = ACedente.fCodigoConvenio;
+    fCodigoCedente = ACedente.fCodigoCedente;
+    fDigitoCodigoCedente = ACedente.fDigitoCodigoCedente;
+    fLinhaDigitavelRecibPagador = ACedente.fLinhaDigitavelRecibPagador;
+    fCedente7posicoes = ACedente.fCedente7posicoes;
+    // Bank 653's free field reads it.
+    fCodigoEmpresaBanco = ACedente.fCodigoEmpresaBanco;
+}
+
+// --- TTitulo ---------------------------------------------------------------------------
+
+TTitulo::TTitulo() : fLocalPagamento(QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO")) {}
+
+TTitulo::~TTitulo() = default;
+
+void TTitulo::Assign(const TTitulo& ATitulo) {
+    const TTitulo& o = ATitulo;
+    fOcorrenciaOriginal = o.fOcorrenciaOriginal;
+    fTipoOcorrencia = o.fTipoOcorrencia;
+    fMotivoRejeicaoComando = o.fMotivoRejeicaoComando;
+    fCedente.Assign(o.fCedente);
+    fSacado.Assign(o.fSacado);
+    fSacadoAvalista.Assign(o.fSacadoAvalista);
+    fLocalPagamento = o.fLocalPagamento;
+    fSeuNumero = o.fSeuNumero;
+    fNossoNumero = o.fNossoNumero;
+    fNumeroDocumento = o.fNumeroDocumento;
+    fCarteira = o.fCarteira;
+    fAceiteDocumento = o.fAceiteDocumento;
+    fImprimeComprovanteEntrega = o.fImprimeComprovanteEntrega;
+    fImprimeFichaRegistro = o.fImprimeFichaRegistro;
+    fEspecieDocumento = o.fEspecieDocumento;
+    fDataProcessamento = o.fDataProcessamento;
+    fDataDocumento = o.fDataDocumento;
+    fDataVencimento = o.fDataVencimento;
+    fDataOcorrencia = o.fDataOcorrencia;
+    fDataCredito = o.fDataCredito;
+    fDataAbatimento = o.fDataAbatimento;
+    fDataDesconto = o.fDataDesconto;
+    fDataMoraJuros = o.fDataMoraJuros;
+    fDataProtesto = o.fDataProtesto;
+    fDataBaixa = o.fDataBaixa;
+    fValorDocumento = o.fValorDocumento;
+    fValorDespesaCobranca = o.fValorDespesaCobranca;
+    fValorAbatimento = o.fValorAbatimento;
+    fValorDesconto = o.fValorDesconto;
+    fValorMoraJuros = o.fValorMoraJuros;
+    fValorIOF = o.fValorIOF;
+    fValorOutrasDespesas = o.fValorOutrasDespesas;
+    fValorOutrosCreditos = o.fValorOutrosCreditos;
+    fInstrucoes = o.fInstrucoes;
+    fEmissaoBoleto = o.fEmissaoBoleto;
+    fValorDescontoAbatimento = o.fValorDescontoAbatimento;
+    fValorCobrado = o.fValorCobrado;
+    fParcela = o.fParcela;
+    fTipoIdentificadorBoleto = o.fTipoIdentificadorBoleto;
+    fCobrancaRegistrada = o.fCobrancaRegistrada;
+    fGeraObsevacaoPadraoVariaveis = o.fGeraObsevacaoPadraoVariaveis;
+    // Bank 399's free field without registration reads it.
+    fDataJuliana = o.fDataJuliana;
+}
+
+QString TTitulo::CalcularDigitoNossoNumero() const {
+    return ClasseBancoParaOperacao(
+               fCedente.ContaBancaria().Banco().Codigo(), TOperacaoBanco::CalcularDigitoNossoNumero,
+               MensagemBoletosIndisponiveis(),
+               QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"))
+        .CalcularDigitoNossoNumero(*this);
+}
+
+TCobCodBar TTitulo::CodigoBarra() {
+    const QString& codigoBanco = fCedente.ContaBancaria().Banco().Codigo();
+    QString c;
+    c.reserve(44);
+    AcrescentarCampo(c, codigoBanco, 3, false, u'0');
+    c.append(u'9');
+
+    const int fator = ValorFatorVencimento(fDataVencimento);
+
+    const std::int64_t centavos = fValorDocumento.RoundedCents();
+    if (centavos < 0)
+        throw Exception(QStringLiteral("O valor do documento (%1) é negativo e não pode ir para o código de barras")
+                            .arg(ValorEmMensagem(fValorDocumento)));
+    if (centavos > 9999999999LL)
+        throw Exception(QStringLiteral("O valor do documento (%1) não cabe nas dez posições do código de barras; "
+                                       "o maior valor é 99.999.999,99")
+                            .arg(ValorEmMensagem(fValorDocumento)));
+
+    const TBancoClasse& banco = ClasseBancoParaOperacao(
+        codigoBanco, TOperacaoBanco::GetCampoLivreCodigoBarra, MensagemBoletosIndisponiveis(),
+        QStringLiteral("A geração de código de barras para títulos do banco %1 não está disponível"));
+    const QString livre = banco.GetCampoLivreCodigoBarra(*this);
+    if (livre.size() != 25)
+        throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 tem %2 posições em vez de 25: '%3'")
+                            .arg(QStringView(c).first(3)).arg(livre.size()).arg(livre));
+
+    // Factor (4) and value (10) as digits, then the free field.
+    char numeros[15];
+    std::snprintf(numeros, sizeof numeros, "%04d%010lld", fator, static_cast<long long>(centavos));
+    c.append(QLatin1StringView(numeros, 14));
+    c.append(livre);
+
+    if (QStringView(c).first(3) == u"021") fChaveASBACE = livre;
+    else fChaveASBACE.clear();
+
+    // General check digit over the 43 positions; it is never 0.
+    int dv = DigitoModulo11(c, 9);
+    if (dv == 0) dv = 1;
+    c.insert(4, QChar(char16_t(u'0' + dv)));
+    return TCobCodBar(std::move(c));
+}
+
+QString TTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const {
+    QLocale local;
+    local.setNumberOptions(QLocale::RejectGroupSeparator);
+    double soma = 0;
+    for (const QString* v : {&Valor1, &Valor2, &Valor3}) {
+        bool ok = false;
+        const double d = local.toDouble(AparaTexto(*v), &ok);
+        if (!ok) throw Exception(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(*v));
+        soma += d;
+    }
+    // General format with 15 significant digits: fixed notation unless the exponent
+    // reaches 15 or the value is below 0.00001.
+    if (soma == 0) return QStringLiteral("0");
+    const QString e = QString::number(soma, 'e', 14); // "-d.dddddddddddddde+XX"
+    const qsizetype posE = e.indexOf(u'e');
+    const int expoente = e.sliced(posE + 1).toInt();
+    const bool negativo = e.startsWith(u'-');
+    QString digitos = e.first(posE);
+    digitos.remove(u'-');
+    digitos.remove(u'.');
+    while (digitos.size() > 1 && digitos.endsWith(u'0')) digitos.chop(1);
+    QString r;
+    if (expoente >= 15 || expoente < -5) {
+        r = digitos.first(1);
+        if (digitos.size() > 1) r += local.decimalPoint() + digitos.sliced(1);
+        r += u'E' + QString::number(expoente);
+    } else if (expoente < 0) {
+        r = u'0' + local.decimalPoint() + QString(-expoente - 1, u'0') + digitos;
+    } else {
+        while (digitos.size() < expoente + 1) digitos.append(u'0');
+        r = digitos.first(expoente + 1);
+        if (digitos.size() > expoente + 1) r += local.decimalPoint() + digitos.sliced(expoente + 1);
+    }
+    return negativo ? u'-' + r : r;
+}
+
+// --- TTituloList ---------------------------------------------------------------------
+
+void TTituloList::VerificarIndice(int Index, int limite) const {
+    if (Index < 0 || Index > limite)
+        throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(Index));
+}
+
+int TTituloList::Add(const TTitulo& ATitulo) {
+    auto copia = std::make_unique<TTitulo>();
+    copia->Assign(ATitulo);
+    m_itens.push_back(std::move(copia));
+    return Count() - 1;
+}
+
+void TTituloList::Insert(int Index, std::unique_ptr<TTitulo> ATitulo) {
+    VerificarIndice(Index, Count());
+    if (!ATitulo) throw Exception(QStringLiteral("Não há título para incluir na lista"));
+    if (IndexOf(ATitulo.get()) >= 0) {
+        (void)ATitulo.release(); // already owned here: keep one owner
+        throw Exception(QStringLiteral("O título já está na lista"));
+    }
+    m_itens.insert(m_itens.begin() + Index, std::move(ATitulo));
+}
+
+TTitulo& TTituloList::Items(int Index) const {
+    VerificarIndice(Index, Count() - 1);
+    return *m_itens[std::size_t(Index)];
+}
+
+void TTituloList::SetItem(int Index, std::unique_ptr<TTitulo> ATitulo) {
+    VerificarIndice(Index, Count() - 1);
+    if (!ATitulo) throw Exception(QStringLiteral("Não há título para incluir na lista"));
+    if (m_itens[std::size_t(Index)].get() == ATitulo.get()) {
+        (void)ATitulo.release();
+        return;
+    }
+    if (IndexOf(ATitulo.get()) >= 0) {
+        (void)ATitulo.release();
+        throw Exception(QStringLiteral("O título já está na lista"));
+    }
+    m_itens[std::size_t(Index)] = std::move(ATitulo);
+}
+
+int TTituloList::Remove(const TTitulo* ATitulo) {
+    const int i = IndexOf(ATitulo);
+    if (i >= 0) m_itens.erase(m_itens.begin() + i);
+    return i;
+}
+
+void TTituloList::Delete(int Index) {
+    VerificarIndice(Index, Count() - 1);
+    m_itens.erase(m_itens.begin() + Index);
+}
+
+int TTituloList::IndexOf(const TTitulo* ATitulo) const {
+    for (int i = 0; i < Count(); ++i)
+        if (m_itens[std::size_t(i)].get() == ATitulo) return i;
+    return -1;
+}
+
+} // namespace korvo

@@ -1,0 +1,311 @@
+#include "boleto/CobrancaRotinas.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <array>
+#include <cmath>
+
+namespace korvo {
+
+namespace {
+
+// Upper-casing and folding of one UTF-16 unit below 256; a blank for anything the
+// field formatter does not keep.
+constexpr std::array<char16_t, 256> CriarTabelaCampo() {
+    std::array<char16_t, 256> tabela{};
+    constexpr char16_t marcas[] = u"`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>";
+    for (int c = 0; c < 256; ++c) {
+        int u = c;
+        if (u >= 'a' && u <= 'z') u -= 32;
+        else if (u >= 224 && u <= 254 && u != 247) u -= 32; // Latin-1 small letters
+        char16_t saida = u' ';
+        if (u == ' ' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')) saida = char16_t(u);
+        else if (u < 128) {
+            for (char16_t m : marcas)
+                if (m != 0 && m == u) saida = char16_t(u);
+        } else if (u >= 192 && u <= 196) saida = u'A';
+        else if (u == 199) saida = u'C';
+        else if (u >= 200 && u <= 203) saida = u'E';
+        else if (u >= 204 && u <= 207) saida = u'I';
+        else if (u == 209) saida = u'N';
+        else if (u >= 210 && u <= 214) saida = u'O';
+        else if (u >= 217 && u <= 220) saida = u'U';
+        tabela[c] = saida;
+    }
+    return tabela;
+}
+
+constexpr std::array<char16_t, 256> TabelaCampo = CriarTabelaCampo();
+
+inline char16_t CaractereCampo(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 256 ? TabelaCampo[u] : u' ';
+}
+
+inline bool EhAsciiLetraOuDigito(char16_t u) {
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+[[noreturn]] void ErroInteiro(QStringView texto) {
+    throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+}
+
+} // namespace
+
+QStringView AparaTexto(QStringView texto) {
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto[inicio].unicode() <= 32) ++inicio;
+    while (fim > inicio && texto[fim - 1].unicode() <= 32) --fim;
+    return texto.sliced(inicio, fim - inicio);
+}
+
+void AcrescentarCampo(QString& destino, QStringView texto, int tamanho, bool alinharEsquerda,
+                      QChar preenchimento) {
+    if (tamanho <= 0) return;
+    char16_t fill = preenchimento.unicode();
+    if (!EhAsciiLetraOuDigito(fill)) fill = u' ';
+    else if (fill >= 'a' && fill <= 'z') fill = char16_t(fill - 32);
+
+    const QStringView t = AparaTexto(texto);
+    const qsizetype n = tamanho;
+    const qsizetype usados = t.size() < n ? t.size() : n;
+    const qsizetype faltam = n - usados;
+    destino.reserve(destino.size() + n);
+    if (alinharEsquerda) {
+        for (qsizetype i = 0; i < usados; ++i) destino.append(QChar(CaractereCampo(t[i])));
+        for (qsizetype i = 0; i < faltam; ++i) destino.append(QChar(fill));
+    } else {
+        for (qsizetype i = 0; i < faltam; ++i) destino.append(QChar(fill));
+        for (qsizetype i = t.size() - usados; i < t.size(); ++i) destino.append(QChar(CaractereCampo(t[i])));
+    }
+}
+
+QString FormatarCampo(QStringView texto, int tamanho, bool alinharEsquerda, QChar preenchimento) {
+    QString s;
+    AcrescentarCampo(s, texto, tamanho, alinharEsquerda, preenchimento);
+    return s;
+}
+
+int ValorDigito(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < '0' || u > '9') ErroInteiro(QStringView(&c, 1));
+    return u - '0';
+}
+
+int DigitoModulo10(QStringView digitos) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const int produto = ValorDigito(digitos[i]) * peso;
+        soma += produto / 10 + produto % 10;
+        peso = peso == 2 ? 1 : 2;
+    }
+    const int r = soma % 10;
+    return r == 0 ? 0 : 10 - r;
+}
+
+QString Modulo10(QStringView digitos) { return QString(QChar(u'0' + DigitoModulo10(digitos))); }
+
+int RestoModulo11(QStringView digitos, int base) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += ValorDigito(digitos[i]) * peso;
+        peso = peso >= base ? 2 : peso + 1;
+    }
+    return soma % 11;
+}
+
+int DigitoModulo11(QStringView digitos, int base) {
+    const int d = 11 - RestoModulo11(digitos, base);
+    return d > 9 ? 0 : d;
+}
+
+QString Modulo11(QStringView digitos, int base, bool resto) {
+    return QString::number(resto ? RestoModulo11(digitos, base) : DigitoModulo11(digitos, base));
+}
+
+int DigitoModulo11Safra(QStringView digitos, int base) {
+    const int r = RestoModulo11(digitos, base);
+    if (r == 0) return 1;
+    if (r == 1) return 0;
+    return 11 - r;
+}
+
+QString Modulo11Safra(QStringView digitos, int base, bool resto) {
+    return QString::number(resto ? RestoModulo11(digitos, base) : DigitoModulo11Safra(digitos, base));
+}
+
+QString Modulo10Rural(QStringView digitos) {
+    static constexpr char16_t pesos[] = u"019731973197319731973";
+    constexpr qsizetype maximo = sizeof(pesos) / sizeof(pesos[0]) - 1;
+    if (digitos.size() > maximo)
+        throw Exception(QStringLiteral("O cálculo do dígito do Banco Rural aceita no máximo 21 dígitos: '%1'")
+                            .arg(digitos));
+    int soma = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i) soma += ValorDigito(digitos[i]) * (pesos[i] - u'0');
+    return QString(QChar(u'0' + soma % 10));
+}
+
+namespace {
+
+// Weights 2, 1 from the right, a product above 9 counted as product - 9.
+int PrimeiroDigitoASBACE(QStringView chave) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = chave.size() - 1; i >= 0; --i) {
+        int produto = ValorDigito(chave[i]) * peso;
+        if (produto > 9) produto -= 9;
+        soma += produto;
+        peso = peso == 2 ? 1 : 2;
+    }
+    const int r = soma % 10;
+    return r == 0 ? 0 : 10 - r;
+}
+
+// The second digit over the key followed by the first; a remainder of 1 moves the first
+// digit on (10 becomes 0) until it is not 1 any more. Every first digit gives another
+// remainder, so the loop ends within ten turns.
+int SegundoDigitoASBACE(QStringView chave, int& primeiro) {
+    QString junto;
+    junto.reserve(chave.size() + 1);
+    junto.append(chave);
+    junto.append(QChar(u'0' + primeiro));
+    int r = RestoModulo11(junto, 7);
+    while (r == 1) {
+        primeiro = (primeiro + 1) % 10;
+        junto[junto.size() - 1] = QChar(u'0' + primeiro);
+        r = RestoModulo11(junto, 7);
+    }
+    return r > 1 ? 11 - r : 0;
+}
+
+} // namespace
+
+QString CalcularDigitosASBACE(QStringView digitos) {
+    int primeiro = PrimeiroDigitoASBACE(digitos);
+    const int segundo = SegundoDigitoASBACE(digitos, primeiro);
+    QString s(2, Qt::Uninitialized);
+    s[0] = QChar(u'0' + primeiro);
+    s[1] = QChar(u'0' + segundo);
+    return s;
+}
+
+int ValorFatorVencimento(TDateTime data) {
+    if (data == 0) return 0;
+    // 07/10/1997 is day 35710 of the platform's calendar.
+    constexpr double base = 35710;
+    const double dias = std::trunc(data - base);
+    if (!(dias >= 0)) {
+        throw Exception(QStringLiteral("A data de vencimento %1 é anterior a 07/10/1997 e não tem fator de vencimento")
+                            .arg(QDateFromDateTime(data).toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+    if (dias < 1000) return static_cast<int>(dias);
+    // 1000 on 03/07/2000, 9999 on 21/02/2025, 1000 again on 22/02/2025, and so on.
+    const double ciclo = std::fmod(dias - 1000, 9000);
+    return static_cast<int>(ciclo) + 1000;
+}
+
+QString FatorVencimento(TDateTime data) { return QString::number(ValorFatorVencimento(data)); }
+
+QString RemoverZerosEsquerda(QStringView texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto[i].unicode();
+        if (u == '-' || (u >= '1' && u <= '9')) return texto.sliced(i).toString();
+    }
+    return QString();
+}
+
+namespace {
+
+enum class TipoMascara { Nenhum, Literal, LiteralRegional, Diretiva, Posicao, PosicaoOpcional, Separador, Secao };
+
+// The kind of the character at `i` (0-based) of an edit mask.
+TipoMascara TipoCaractereMascara(QStringView m, qsizetype i) {
+    const qsizetype n = m.size();
+    if (i >= n) return TipoMascara::Nenhum;
+    const QChar c = m[i];
+    if (i > 0 && m[i - 1] == u'\\' && !(i > 1 && m[i - 2] == u'\\')) return TipoMascara::Literal;
+    // The last four characters may hold the two trailing sections (";0; ").
+    if (c == u';' && n >= 4 && i >= n - 4) return TipoMascara::Separador;
+    if (n >= 4 && i >= n - 4 && i > 0 && m[i - 1] == u';' && !(i > 1 && m[i - 2] == u'\\'))
+        return TipoMascara::Secao;
+    switch (c.unicode()) {
+    case u':': case u'/': return TipoMascara::LiteralRegional;
+    case u'!': case u'>': case u'<': case u'\\': return TipoMascara::Diretiva;
+    case u'l': case u'a': case u'c': case u'#': case u'9': return TipoMascara::PosicaoOpcional;
+    case u'L': case u'A': case u'C': case u'0': return TipoMascara::Posicao;
+    default: return TipoMascara::Literal;
+    }
+}
+
+// Whether the value carries the literals: the section after the mask is not "0".
+bool MascaraGuardaLiterais(QStringView m) {
+    const qsizetype n = m.size();
+    if (n < 4) return true;
+    qsizetype sep1 = -1;
+    qsizetype sep2 = -1;
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 5 && sep2 < 0; --i) {
+        if (TipoCaractereMascara(m, i) == TipoMascara::Separador) {
+            if (sep1 < 0) sep1 = i;
+            else sep2 = i;
+        }
+    }
+    if (sep2 < 0) sep2 = sep1;
+    if (sep2 >= 0 && sep2 != n - 1) return m[sep2 + 1] != u'0';
+    return true;
+}
+
+inline bool EhPosicao(TipoMascara t) { return t == TipoMascara::Posicao || t == TipoMascara::PosicaoOpcional; }
+inline bool EhLiteral(TipoMascara t) { return t == TipoMascara::Literal || t == TipoMascara::LiteralRegional; }
+
+} // namespace
+
+QString FormatarMascara(QStringView mascara, QStringView valor) {
+    constexpr QChar branco = u' ';
+    QString r = valor.toString();
+    if (MascaraGuardaLiterais(mascara)) {
+        // The value holds the literals already: only pad it to the mask's length.
+        qsizetype posicoes = 0;
+        for (qsizetype i = 0; i < mascara.size(); ++i) {
+            const TipoMascara t = TipoCaractereMascara(mascara, i);
+            if (EhPosicao(t) || EhLiteral(t)) ++posicoes;
+        }
+        while (r.size() < posicoes) r.append(branco);
+        return r;
+    }
+    bool invertido = false;
+    for (qsizetype i = 0; i < mascara.size(); ++i)
+        if (mascara[i] == u'!' && TipoCaractereMascara(mascara, i) == TipoMascara::Diretiva) invertido = true;
+
+    if (!invertido) {
+        // From the left: literals inserted in place, blanks added at the end.
+        qsizetype pos = 0;
+        for (qsizetype i = 0; i < mascara.size(); ++i) {
+            const TipoMascara t = TipoCaractereMascara(mascara, i);
+            if (EhLiteral(t)) {
+                r.insert(pos, mascara[i]);
+                ++pos;
+            } else if (EhPosicao(t)) {
+                if (pos >= r.size()) r.append(branco);
+                ++pos;
+            }
+        }
+    } else {
+        // From the right: literals inserted in place, blanks added in front.
+        qsizetype pos = r.size(); // characters left of the insertion point
+        for (qsizetype i = mascara.size() - 1; i >= 0; --i) {
+            const TipoMascara t = TipoCaractereMascara(mascara, i);
+            if (EhLiteral(t)) {
+                r.insert(pos, mascara[i]);
+            } else if (EhPosicao(t)) {
+                if (pos < 1) r.prepend(branco);
+                else --pos;
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace korvo
