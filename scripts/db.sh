@@ -49,7 +49,7 @@ start() {
   if [ ! -d "$DATA/mysql" ]; then
     # lower_case_table_names is fixed when the data folder is made: it is in the cnf.
     mariadb-install-db --defaults-file="$CNF" --auth-root-authentication-method=normal \
-      --skip-test-db > "$DIR/install.log" 2>&1 || { cat "$DIR/install.log" >&2; exit 1; }
+      --skip-test-db --skip-name-resolve --force > "$DIR/install.log" 2>&1 || { cat "$DIR/install.log" >&2; exit 1; }
   fi
   PATH=$PATH:/usr/sbin mariadbd --defaults-file="$CNF" > /dev/null 2>&1 &
   for _ in $(seq 1 300); do
