@@ -3,6 +3,7 @@
 #include "host/LibraryApplication.h"
 #include "host/U_Datamodule_Library.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "prints/kit/LibraryExports.h"
 
@@ -37,6 +38,9 @@ void startUp() {
         throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
     // Owned by the library's application object, in this order.
     DataModule_Library = new TDataModule_Library(LibraryApplication);
+    // The library's date format: every date converted without an explicit format uses it.
+    InitFormatSettings();
+    FormatSettings().ShortDateFormat = LibraryShortDateFormat();
 }
 
 void releaseAll() {

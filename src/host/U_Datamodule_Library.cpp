@@ -2,6 +2,7 @@
 
 #include "host/Settings.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +17,8 @@ namespace {
 
 // DEFAULT COMPANY of the parameter list, 1 when missing or not a number.
 double defaultCompany(const TDatabase* db) {
-    bool ok = false;
-    QString text = db->ParamValue(QStringLiteral("DEFAULT COMPANY")).trimmed();
-    // The library's format settings take the host locale's decimal comma as well.
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double v = text.toDouble(&ok);
-    return ok ? v : 1.0;
+    double v = 1.0;
+    return TryStrToFloat(db->ParamValue(QStringLiteral("DEFAULT COMPANY")), v) ? v : 1.0;
 }
 
 } // namespace

@@ -1,33 +1,19 @@
 #include "platform/db/FieldText.h"
 
-#include <QLocale>
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace korvo {
-
-namespace {
-
-QChar decimalSeparator() {
-    const QString p = QLocale().decimalPoint();
-    return p.isEmpty() ? QLatin1Char('.') : p.at(0);
-}
-
-} // namespace
 
 QString FieldValueText(const QVariant& v, TFieldType type) {
     if (v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::Double: {
-        QString s = QString::number(v.toDouble(), 'g', 15);
-        if (s.contains(QLatin1Char('e'))) s = QString::number(v.toDouble(), 'f', 0);
-        return s.replace(QLatin1Char('.'), decimalSeparator());
-    }
+    case QMetaType::Double: return FloatToStr(v.toDouble());
     case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        if (dt.time().msecsSinceStartOfDay() == 0 || type == TFieldType::ftDate)
-            return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+        const TDateTime t = DateTimeFromQDateTime(v.toDateTime());
+        return type == TFieldType::ftDate ? DateToStr(t) : DateTimeToStr(t);
     }
-    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: return DateToStr(DateTimeFromQDate(v.toDate()));
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
     default: return v.toString();
@@ -35,22 +21,20 @@ QString FieldValueText(const QVariant& v, TFieldType type) {
 }
 
 double FieldTextToFloat(const QString& s, bool* ok) {
-    QString t = s.trimmed();
-    t.replace(decimalSeparator(), QLatin1Char('.'));
-    return t.toDouble(ok);
+    double value = 0;
+    *ok = TryStrToFloat(s, value);
+    return value;
 }
 
 TDateTime FieldTextToDateTime(const QString& s, bool* ok) {
-    const QString t = s.trimmed();
-    for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
-        const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
-        if (dt.isValid()) {
-            *ok = true;
-            return DateTimeFromQDateTime(dt);
-        }
+    try {
+        const TDateTime t = StrToDateTime(s);
+        *ok = true;
+        return t;
+    } catch (const Exception&) {
+        *ok = false;
+        return 0;
     }
-    *ok = false;
-    return 0;
 }
 
 } // namespace korvo
