@@ -16,78 +16,85 @@ struct MaskCase {
     const char* c;
 };
 
-class FormatFloatMasks : public ::testing::TestWithParam<MaskCase> {};
-
-TEST_P(FormatFloatMasks, PrintsAsThePlatform) {
-    const MaskCase& k = GetParam();
-    EXPECT_EQ(FormatFloat(QString::fromUtf8(k.mask), k.value, LibrarySettings("pt_BR")), QString::fromUtf8(k.ptBR))
-        << k.mask << " " << k.value;
-    EXPECT_EQ(FormatFloat(QString::fromUtf8(k.mask), k.value, LibrarySettings("C")), QString::fromUtf8(k.c))
-        << k.mask << " " << k.value;
+template <size_t N>
+void ExpectMasks(const MaskCase (&cases)[N]) {
+    const TFormatSettings pt = LibrarySettings("pt_BR");
+    const TFormatSettings c = LibrarySettings("C");
+    for (const MaskCase& k : cases) {
+        const QString mask = QString::fromUtf8(k.mask);
+        EXPECT_EQ(FormatFloat(mask, k.value, pt), QString::fromUtf8(k.ptBR)) << k.mask << " " << k.value;
+        EXPECT_EQ(FormatFloat(mask, k.value, c), QString::fromUtf8(k.c)) << k.mask << " " << k.value;
+    }
 }
 
 // The masks of the prints and slips, with grouping, rounding half away from zero
 // (on the decimal value: 2.675 and 1.005 are not rounded down) and negative numbers.
-INSTANTIATE_TEST_SUITE_P(PrintMasks, FormatFloatMasks, ::testing::Values(
-    MaskCase{",0.00", 1234.5, "1.234,50", "1,234.50"},
-    MaskCase{",0.00", 0, "0,00", "0.00"},
-    MaskCase{",0.00", 12.5, "12,50", "12.50"},
-    MaskCase{",0.00", 999.995, "1.000,00", "1,000.00"},
-    MaskCase{",0.00", 2.675, "2,68", "2.68"},
-    MaskCase{",0.00", 1.005, "1,01", "1.01"},
-    MaskCase{",0.00", 0.125, "0,13", "0.13"},
-    MaskCase{",0.00", -0.125, "-0,13", "-0.13"},
-    MaskCase{",0.00", -1234567.891, "-1.234.567,89", "-1,234,567.89"},
-    MaskCase{",0.00", -0.004, "0,00", "0.00"},
-    MaskCase{",0.000", 1234567.8915, "1.234.567,892", "1,234,567.892"},
-    MaskCase{",0.000", 0.0005, "0,001", "0.001"},
-    MaskCase{",0.000", 100, "100,000", "100.000"},
-    MaskCase{",0.000", 123456789012.345, "123.456.789.012,345", "123,456,789,012.345"},
-    MaskCase{"00", 5, "05", "05"},
-    MaskCase{"00", 0, "00", "00"},
-    MaskCase{"00", 123, "123", "123"},
-    MaskCase{"00", 4.5, "05", "05"},
-    MaskCase{"00", -3, "-03", "-03"},
-    MaskCase{"#,##0.00", 1234567, "1.234.567,00", "1,234,567.00"},
-    MaskCase{"#,##0.00", 0.5, "0,50", "0.50"},
-    MaskCase{"#,##0.00", -1234, "-1.234,00", "-1,234.00"},
-    MaskCase{"R$ #,##0.00", 1234.5, "R$ 1.234,50", "R$ 1,234.50"},
-    MaskCase{"R$ #,##0.00", -3, "-R$ 3,00", "-R$ 3.00"},
-    MaskCase{"R$ #,##0.00", 0, "R$ 0,00", "R$ 0.00"},
-    MaskCase{"Total:,0", 1234, "Total:1.234", "Total:1,234"},
-    MaskCase{"0000000000000", 12345, "0000000012345", "0000000012345"}));
+TEST(FormatFloat, PrintMasks) {
+    const MaskCase cases[] = {
+        MaskCase{",0.00", 1234.5, "1.234,50", "1,234.50"},
+        MaskCase{",0.00", 0, "0,00", "0.00"},
+        MaskCase{",0.00", 12.5, "12,50", "12.50"},
+        MaskCase{",0.00", 999.995, "1.000,00", "1,000.00"},
+        MaskCase{",0.00", 2.675, "2,68", "2.68"},
+        MaskCase{",0.00", 1.005, "1,01", "1.01"},
+        MaskCase{",0.00", 0.125, "0,13", "0.13"},
+        MaskCase{",0.00", -0.125, "-0,13", "-0.13"},
+        MaskCase{",0.00", -1234567.891, "-1.234.567,89", "-1,234,567.89"},
+        MaskCase{",0.00", -0.004, "0,00", "0.00"},
+        MaskCase{",0.000", 1234567.8915, "1.234.567,892", "1,234,567.892"},
+        MaskCase{",0.000", 0.0005, "0,001", "0.001"},
+        MaskCase{",0.000", 100, "100,000", "100.000"},
+        MaskCase{",0.000", 123456789012.345, "123.456.789.012,345", "123,456,789,012.345"},
+        MaskCase{"00", 5, "05", "05"},
+        MaskCase{"00", 0, "00", "00"},
+        MaskCase{"00", 123, "123", "123"},
+        MaskCase{"00", 4.5, "05", "05"},
+        MaskCase{"00", -3, "-03", "-03"},
+        MaskCase{"#,##0.00", 1234567, "1.234.567,00", "1,234,567.00"},
+        MaskCase{"#,##0.00", 0.5, "0,50", "0.50"},
+        MaskCase{"#,##0.00", -1234, "-1.234,00", "-1,234.00"},
+        MaskCase{"R$ #,##0.00", 1234.5, "R$ 1.234,50", "R$ 1,234.50"},
+        MaskCase{"R$ #,##0.00", -3, "-R$ 3,00", "-R$ 3.00"},
+        MaskCase{"R$ #,##0.00", 0, "R$ 0,00", "R$ 0.00"},
+        MaskCase{"Total:,0", 1234, "Total:1.234", "Total:1,234"},
+        MaskCase{"0000000000000", 12345, "0000000012345", "0000000012345"}};
+    ExpectMasks(cases);
+}
 
 // The general mask language, as the platform documents it.
-INSTANTIATE_TEST_SUITE_P(MaskLanguage, FormatFloatMasks, ::testing::Values(
-    MaskCase{"0", 1234, "1234", "1234"},
-    MaskCase{"0", 0.5, "1", "1"},
-    MaskCase{"0", -2.5, "-3", "-3"},
-    MaskCase{"0", 0.49, "0", "0"},
-    MaskCase{"0.00", -1234, "-1234,00", "-1234.00"},
-    MaskCase{"#.##", 1234, "1234", "1234"},
-    MaskCase{"#.##", 0.5, ",5", ".5"},
-    MaskCase{"#.##", 0, "", ""},
-    MaskCase{"0.##", 2, "2", "2"},
-    MaskCase{"0.##", 1.5, "1,5", "1.5"},
-    MaskCase{"0.0#", 1.256, "1,26", "1.26"},
-    MaskCase{"#,##0.00;(#,##0.00)", -1234, "(1.234,00)", "(1,234.00)"},
-    MaskCase{"#,##0.00;(#,##0.00)", 0.5, "0,50", "0.50"},
-    MaskCase{"#,##0.00;;Zero", 0, "Zero", "Zero"},
-    MaskCase{"#,##0.00;;Zero", 0.001, "Zero", "Zero"},
-    MaskCase{"#,##0.00;;Zero", -1234, "-1.234,00", "-1,234.00"},
-    MaskCase{"0.000E+00", 1234, "1,234E+03", "1.234E+03"},
-    MaskCase{"0.000E+00", -1234, "-1,234E+03", "-1.234E+03"},
-    MaskCase{"0.000E+00", 0.5, "5,000E-01", "5.000E-01"},
-    MaskCase{"0.000E+00", 0, "0,000E+00", "0.000E+00"},
-    MaskCase{"#.###E-0", 1234, "1,234E3", "1.234E3"},
-    MaskCase{"#.###E-0", 0.5, "5E-1", "5E-1"},
-    MaskCase{"#.###E-0", 0, "0E0", "0E0"},
-    MaskCase{"000-000", 123456, "123-456", "123-456"},
-    MaskCase{"0 'kg'", 5, "5 kg", "5 kg"},
-    MaskCase{"\"Peso: \"0.0", 2.25, "Peso: 2,3", "Peso: 2.3"},
-    MaskCase{"'0;#'0", 7, "0;#7", "0;#7"},
-    MaskCase{"0.00%", 12.345, "12,35%", "12.35%"},
-    MaskCase{"", 1234.5, "1234,5", "1234.5"}));
+TEST(FormatFloat, MaskLanguage) {
+    const MaskCase cases[] = {
+        MaskCase{"0", 1234, "1234", "1234"},
+        MaskCase{"0", 0.5, "1", "1"},
+        MaskCase{"0", -2.5, "-3", "-3"},
+        MaskCase{"0", 0.49, "0", "0"},
+        MaskCase{"0.00", -1234, "-1234,00", "-1234.00"},
+        MaskCase{"#.##", 1234, "1234", "1234"},
+        MaskCase{"#.##", 0.5, ",5", ".5"},
+        MaskCase{"#.##", 0, "", ""},
+        MaskCase{"0.##", 2, "2", "2"},
+        MaskCase{"0.##", 1.5, "1,5", "1.5"},
+        MaskCase{"0.0#", 1.256, "1,26", "1.26"},
+        MaskCase{"#,##0.00;(#,##0.00)", -1234, "(1.234,00)", "(1,234.00)"},
+        MaskCase{"#,##0.00;(#,##0.00)", 0.5, "0,50", "0.50"},
+        MaskCase{"#,##0.00;;Zero", 0, "Zero", "Zero"},
+        MaskCase{"#,##0.00;;Zero", 0.001, "Zero", "Zero"},
+        MaskCase{"#,##0.00;;Zero", -1234, "-1.234,00", "-1,234.00"},
+        MaskCase{"0.000E+00", 1234, "1,234E+03", "1.234E+03"},
+        MaskCase{"0.000E+00", -1234, "-1,234E+03", "-1.234E+03"},
+        MaskCase{"0.000E+00", 0.5, "5,000E-01", "5.000E-01"},
+        MaskCase{"0.000E+00", 0, "0,000E+00", "0.000E+00"},
+        MaskCase{"#.###E-0", 1234, "1,234E3", "1.234E3"},
+        MaskCase{"#.###E-0", 0.5, "5E-1", "5E-1"},
+        MaskCase{"#.###E-0", 0, "0E0", "0E0"},
+        MaskCase{"000-000", 123456, "123-456", "123-456"},
+        MaskCase{"0 'kg'", 5, "5 kg", "5 kg"},
+        MaskCase{"\"Peso: \"0.0", 2.25, "Peso: 2,3", "Peso: 2.3"},
+        MaskCase{"'0;#'0", 7, "0;#7", "0;#7"},
+        MaskCase{"0.00%", 12.345, "12,35%", "12.35%"},
+        MaskCase{"", 1234.5, "1234,5", "1234.5"}};
+    ExpectMasks(cases);
+}
 
 TEST(FormatFloat, NonFiniteValues) {
     const TFormatSettings s = LibrarySettings("pt_BR");
