@@ -79,7 +79,10 @@ QString LeParametrosSessao() {
     for (; !q->Eof(); q->Next()) {
         QString name = q->FieldByName(QStringLiteral("name"))->AsString();
         name.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
-        lines << name + QLatin1Char('=') + q->FieldByName(QStringLiteral("c_value"))->AsString();
+        // One row is one line: a line break inside a value would make further lines.
+        QString value = q->FieldByName(QStringLiteral("c_value"))->AsString();
+        value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << name + QLatin1Char('=') + value;
     }
     q->SQL().Clear();
     q->SQL().Add(QStringLiteral("delete korvo.korvo_session where name like '*BDE*%'"));

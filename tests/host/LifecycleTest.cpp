@@ -67,9 +67,11 @@ TEST_F(Lifecycle, SessionParametersAreReadInOrderAndDeleted) {
     row("*BDE*DEFAULT COMPANY", "5", 1);
     row("X*BDE*Y", "kept", 0);
     row("*BDE*A*BDE*B", "value", 3);
+    row("*BDE*NOTE", "one\\r\\nLANGUAGE=1", 4);
     Library lib;
     lib.dbSync(nullptr, &host, nullptr);
-    EXPECT_EQ(params(), (QStringList{"DEFAULT COMPANY=5", "LANGUAGE=3", "AB=value"}));
+    // A line break in a value stays inside its own line.
+    EXPECT_EQ(params(), (QStringList{"DEFAULT COMPANY=5", "LANGUAGE=3", "AB=value", "NOTE=one  LANGUAGE=1"}));
     EXPECT_EQ(language(), 3);
     EXPECT_EQ(QueryValue(host, "select group_concat(name) from korvo.korvo_session").toString(), "X*BDE*Y");
     // The library's queries run on the host's connection: they see the same session.
