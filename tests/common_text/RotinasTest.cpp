@@ -91,7 +91,9 @@ TEST(Justifica, WidensTheGapsFromTheLeft) {
     for (const auto& k : cases) {
         const QString r = Justifica(k.text, k.width);
         EXPECT_EQ(r, k.result) << k.text.toStdString() << " / " << k.width;
-        if (k.text.contains(' ') && k.width > 0) EXPECT_EQ(r.size(), k.width);
+        if (k.text.contains(' ') && k.width > 0) {
+            EXPECT_EQ(r.size(), k.width);
+        }
     }
 }
 

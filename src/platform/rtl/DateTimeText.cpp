@@ -331,22 +331,28 @@ bool TryStrToDateTime(const QString& s, TDateTime& value, const TFormatSettings&
     return TryStrToTime(s, value, settings);
 }
 
-TDateTime StrToDate(const QString& s, const TFormatSettings& settings) {
+namespace {
+
+using TryConversion = bool (*)(const QString&, TDateTime&, const TFormatSettings&);
+
+TDateTime ConvertOrRaise(TryConversion tryConvert, const char* what, const QString& s, const TFormatSettings& fs) {
     TDateTime v = 0;
-    if (!TryStrToDate(s, v, settings)) Invalid("date", s);
+    if (!tryConvert(s, v, fs)) Invalid(what, s);
     return v;
+}
+
+} // namespace
+
+TDateTime StrToDate(const QString& s, const TFormatSettings& settings) {
+    return ConvertOrRaise(&TryStrToDate, "date", s, settings);
 }
 
 TDateTime StrToTime(const QString& s, const TFormatSettings& settings) {
-    TDateTime v = 0;
-    if (!TryStrToTime(s, v, settings)) Invalid("time", s);
-    return v;
+    return ConvertOrRaise(&TryStrToTime, "time", s, settings);
 }
 
 TDateTime StrToDateTime(const QString& s, const TFormatSettings& settings) {
-    TDateTime v = 0;
-    if (!TryStrToDateTime(s, v, settings)) Invalid("date and time", s);
-    return v;
+    return ConvertOrRaise(&TryStrToDateTime, "date and time", s, settings);
 }
 
 TDateTime StrToDate(const QString& s) { return StrToDate(s, FormatSettings()); }
