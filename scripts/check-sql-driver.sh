@@ -13,3 +13,10 @@ if ldd "$plugdir/sqldrivers/libqsqlmysql.so" | grep -q 'not found'; then
   ldd "$plugdir/sqldrivers/libqsqlmysql.so" | grep 'not found' >&2
   exit 1
 fi
+# The client library of 10.11.18 reads DATETIME values of prepared statements as empty
+# through the Qt driver; 10.11.19 (bookworm-security) reads them right.
+ver=$(dpkg-query -W -f='${Version}' libmariadb3 2>/dev/null || true)
+if [ -n "$ver" ] && dpkg --compare-versions "$ver" lt "1:10.11.19"; then
+  echo "warning: libmariadb3 $ver is older than 10.11.19: dates read from the database may come back empty." >&2
+  echo "         Enable bookworm-security in the apt sources and upgrade libmariadb3." >&2
+fi

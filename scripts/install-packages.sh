@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libqt6opengl6-dev libgl-dev
   mariadb-server-core mariadb-client-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreexl-dev zlib1g-dev
+  libfreexl-dev zlib1g-dev libmariadb3
   fonts-liberation fonts-dejavu-core
   poppler-utils
 )
