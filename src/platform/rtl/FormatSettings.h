@@ -12,6 +12,8 @@ namespace korvo {
 // The short date format the library works with, whatever the locale says.
 inline QString LibraryShortDateFormat() { return QStringLiteral("dd/mm/yyyy"); }
 
+// A default-constructed object has the C separators, the library's formats and no month
+// or day names; FromLocale fills everything.
 struct TFormatSettings {
     QChar DecimalSeparator = QLatin1Char('.');
     QChar ThousandSeparator = QLatin1Char(',');
