@@ -5,17 +5,11 @@ namespace korvo {
 
 namespace {
 
-class TBanco212 final : public TBancoAgenciaCarteiraConvenio {
+class TBanco212 final : public TBancoAgenciaCincoPosicoes {
 public:
-    TBanco212() : TBancoAgenciaCarteiraConvenio(u"212", TArquivos::NaoDisponivel) {}
+    TBanco212() : TBancoAgenciaCincoPosicoes(u"212", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral(" Banco Original S/A"); }
-
-    void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
-        FormatarBoletoAgenciaCincoPosicoes(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira,
-                                           AEspecieDocumento, AUsoBanco);
-    }
 };
 
 } // namespace

@@ -5,17 +5,11 @@ namespace korvo {
 
 namespace {
 
-class TBanco246 final : public TBancoAgenciaCarteiraConvenio {
+class TBanco246 final : public TBancoAgenciaCincoPosicoes {
 public:
-    TBanco246() : TBancoAgenciaCarteiraConvenio(u"246", TArquivos::NaoDisponivel) {}
+    TBanco246() : TBancoAgenciaCincoPosicoes(u"246", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("ABC do Brasil"); }
-
-    void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
-        FormatarBoletoAgenciaCincoPosicoes(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira,
-                                           AEspecieDocumento, AUsoBanco);
-    }
 };
 
 } // namespace

@@ -2,13 +2,11 @@
 
 #include "platform/rtl/Exceptions.h"
 
-#include <QDateTime>
-
 namespace korvo {
 
 namespace {
 
-TDateTime RelogioSistema() { return DateTimeFromQDateTime(QDateTime::currentDateTime()); }
+TDateTime RelogioSistema() { return Date(); }
 
 TDateTime (*g_relogio)() = &RelogioSistema;
 
@@ -95,11 +93,9 @@ QString TBancoAgenciaCarteiraConvenio::NossoNumeroAgenciaCarteira(const TCamposB
     return nn(s.titulo.CalcularDigitoNossoNumero()).Texto();
 }
 
-void TBancoAgenciaCarteiraConvenio::FormatarBoletoAgenciaCincoPosicoes(const TTitulo& ATitulo,
-                                                                       QString& AAgenciaCodigoCedente,
-                                                                       QString& ANossoNumero, QString& ACarteira,
-                                                                       QString& AEspecieDocumento,
-                                                                       QString& AUsoBanco) {
+void TBancoAgenciaCincoPosicoes::FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente,
+                                                QString& ANossoNumero, QString& ACarteira,
+                                                QString& AEspecieDocumento, QString& AUsoBanco) const {
     const TCamposBanco s(ATitulo);
     AAgenciaCodigoCedente = TMontagem().F(s.ag, 5)(u'/').F(s.ced, 8)(s.dced).Texto();
     ANossoNumero = NossoNumeroAgenciaCarteira(s, F(s.dag, 1), true);

@@ -120,11 +120,17 @@ protected:
     // F(ag, 4) digitoAgencia "/" F(ct, 3) "/" F(nn, 10), then "-" (with hifen) and the
     // slip's check digit.
     static QString NossoNumeroAgenciaCarteira(const TCamposBanco& s, QStringView digitoAgencia, bool hifen);
-    // Banks 212 and 246: AG F(ag, 5) "/" F(ced, 8) dced; NN with F(dag, 1) and a hyphen;
-    // CT F(ct, 3); ESP "DM"; USO trimmed.
-    static void FormatarBoletoAgenciaCincoPosicoes(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente,
-                                                   QString& ANossoNumero, QString& ACarteira,
-                                                   QString& AEspecieDocumento, QString& AUsoBanco);
+};
+
+// Banks 212 and 246, whose texts are AG F(ag, 5) "/" F(ced, 8) dced, NN F(ag, 4) F(dag, 1)
+// "/" F(ct, 3) "/" F(nn, 10) "-" DV, CT F(ct, 3), ESP "DM" and USO trimmed.
+class TBancoAgenciaCincoPosicoes : public TBancoAgenciaCarteiraConvenio {
+public:
+    void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
+
+protected:
+    using TBancoAgenciaCarteiraConvenio::TBancoAgenciaCarteiraConvenio;
 };
 
 // Banks 329, 457 (and bank 237 without correspondent): digit by the "P" rule on

@@ -2,10 +2,8 @@
 
 #include "boleto/BancoRegistry.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
-#include <QLocale>
-
-#include <cmath>
 #include <cstdio>
 
 namespace korvo {
@@ -215,39 +213,7 @@ TCobCodBar TTitulo::CodigoBarra() {
 }
 
 QString TTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const {
-    QLocale local;
-    local.setNumberOptions(QLocale::RejectGroupSeparator);
-    double soma = 0;
-    for (const QString* v : {&Valor1, &Valor2, &Valor3}) {
-        bool ok = false;
-        const double d = local.toDouble(AparaTexto(*v), &ok);
-        if (!ok) throw Exception(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(*v));
-        soma += d;
-    }
-    // General format with 15 significant digits: fixed notation unless the exponent
-    // reaches 15 or the value is below 0.00001.
-    if (soma == 0) return QStringLiteral("0");
-    const QString e = QString::number(soma, 'e', 14); // "-d.dddddddddddddde+XX"
-    const qsizetype posE = e.indexOf(u'e');
-    const int expoente = e.sliced(posE + 1).toInt();
-    const bool negativo = e.startsWith(u'-');
-    QString digitos = e.first(posE);
-    digitos.remove(u'-');
-    digitos.remove(u'.');
-    while (digitos.size() > 1 && digitos.endsWith(u'0')) digitos.chop(1);
-    QString r;
-    if (expoente >= 15 || expoente < -5) {
-        r = digitos.first(1);
-        if (digitos.size() > 1) r += local.decimalPoint() + digitos.sliced(1);
-        r += u'E' + QString::number(expoente);
-    } else if (expoente < 0) {
-        r = u'0' + local.decimalPoint() + QString(-expoente - 1, u'0') + digitos;
-    } else {
-        while (digitos.size() < expoente + 1) digitos.append(u'0');
-        r = digitos.first(expoente + 1);
-        if (digitos.size() > expoente + 1) r += local.decimalPoint() + digitos.sliced(expoente + 1);
-    }
-    return negativo ? u'-' + r : r;
+    return FloatToStr(StrToFloat(Valor1) + StrToFloat(Valor2) + StrToFloat(Valor3));
 }
 
 // --- TTituloList ---------------------------------------------------------------------

@@ -343,9 +343,9 @@ public:
     // before 07/10/1997.
     TCobCodBar CodigoBarra();
 
-    // The three texts read as floating-point numbers with the locale's decimal
-    // separator, and their sum as general floating-point text (15 significant
-    // digits). Raises on a text that is not a number.
+    // The three texts read as floating-point numbers with the process's format
+    // settings, and the text of their sum (FloatToStr). Raises the platform's
+    // conversion error on a text that is not a number.
     QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const;
 
 private:

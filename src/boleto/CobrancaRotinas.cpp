@@ -1,6 +1,7 @@
 #include "boleto/CobrancaRotinas.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <array>
 #include <cmath>
@@ -46,8 +47,11 @@ inline bool EhAsciiLetraOuDigito(char16_t u) {
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
+// The platform's integer conversion error for a character that is not a digit.
 [[noreturn]] void ErroInteiro(QStringView texto) {
-    throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    const QString t = texto.toString();
+    StrToInt(t); // raises for anything but a digit
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(t));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ void AcrescentarCampo(QString& destino, QStringView texto, int tamanho, bool ali
 QStringView AparaTexto(QStringView texto);
 
 // --- Check digits ----------------------------------------------------------------
-// Every routine raises the integer conversion error ("'x' não é um valor inteiro
-// válido") on a character that is not an ASCII digit.
+// Every routine raises the platform's integer conversion error (EConvertError, "'x' is
+// not a valid integer value") on a character that is not an ASCII digit.
 
 // The value of one digit character.
 int ValorDigito(QChar c);

@@ -4,9 +4,12 @@
 
 #include "boleto/BancoRegistry.h"
 #include "boleto/Cobranca.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <QDate>
+#include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Readable texts in test failures.
@@ -15,6 +18,22 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace boletoteste {
 
 using namespace korvo;
+
+// The message of the exception that f raises.
+inline QString MensagemDe(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+// Tests that need the bank classes registered.
+class ComBancos : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterBankClasses(); }
+};
 
 inline TDateTime Data(int ano, int mes, int dia) { return DateTimeFromQDate(QDate(ano, mes, dia)); }
 

@@ -14,6 +14,7 @@
 using namespace korvo;
 using namespace Qt::StringLiterals;
 using boletoteste::Data;
+using boletoteste::MensagemDe;
 using boletoteste::PreencherPadrao;
 
 namespace {
@@ -21,22 +22,12 @@ namespace {
 TDateTime Marco2026() { return Data(2026, 3, 10); }
 TDateTime Janeiro2027() { return Data(2027, 1, 5); }
 
-class Bancos : public ::testing::Test {
+class Bancos : public boletoteste::ComBancos {
 protected:
-    static void SetUpTestSuite() { RegisterBankClasses(); }
     // Bank 237 with correspondent 422 reads the current year.
     void SetUp() override { DefinirRelogioBoleto(&Marco2026); }
     void TearDown() override { DefinirRelogioBoleto(nullptr); }
 };
-
-QString MensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"(no error)"_s;
-}
 
 struct Textos {
     QString ag, nn, ct, esp, uso;
@@ -371,7 +362,7 @@ TEST_F(Bancos, NonDigitInTheNossoNumeroRaisesFromEveryRule) {
                 t.CodigoBarra();
                 FormatarBoleto(t);
             },
-            Exception)
+            EConvertError)
             << QString::fromUtf16(codigo).toStdString();
     }
 }

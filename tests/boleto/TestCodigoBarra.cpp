@@ -9,23 +9,12 @@
 using namespace korvo;
 using namespace Qt::StringLiterals;
 using boletoteste::Data;
+using boletoteste::MensagemDe;
 using boletoteste::PreencherPadrao;
 
 namespace {
 
-class CodigoBarra : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterBankClasses(); }
-};
-
-QString MensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"(no error)"_s;
-}
+using CodigoBarra = boletoteste::ComBancos;
 
 // Bank 001 with a seven-digit agreement: the worked example of the barcode layout.
 void PreencherExemplo001(TTitulo& t) {

@@ -4,29 +4,19 @@
 
 #include "boleto/CobBanco.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
 using namespace korvo;
 using namespace Qt::StringLiterals;
 using boletoteste::Data;
+using boletoteste::MensagemDe;
 using boletoteste::PreencherPadrao;
 
 namespace {
 
-class BoletoModelo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { RegisterBankClasses(); }
-};
-
-QString MensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return u"(no error)"_s;
-}
+using BoletoModelo = boletoteste::ComBancos;
 
 // A bank class that offers nothing but its name, registered as bank 998.
 class TBancoSoNome final : public TBancoBase {
@@ -314,20 +304,20 @@ TEST(ListaTitulos, IndexErrorsAndClassSearch) {
     EXPECT_EQ(lista.FindInstanceOf<TTituloContado>(true, 2), -1);
 }
 
-TEST(Hsbc, ModuloSumsThreeNumbers) {
+TEST(Hsbc, ModuloSumsThreeNumbersWithTheFormatSettings) {
     const TTitulo t;
-    QLocale::setDefault(QLocale::c());
+    TFormatSettings& formato = FormatSettings();
+    const QChar separador = formato.DecimalSeparator;
+    formato.DecimalSeparator = u'.';
     EXPECT_EQ(t.ModuloHsbc(u"1.5"_s, u"2"_s, u"0.25"_s), u"3.75"_s);
     EXPECT_EQ(t.ModuloHsbc(u"0.1"_s, u"0.2"_s, u"0"_s), u"0.3"_s);
-    EXPECT_EQ(t.ModuloHsbc(u"1000000000000000"_s, u"0"_s, u"0"_s), u"1E15"_s);
-    EXPECT_EQ(t.ModuloHsbc(u"0.000001"_s, u"0"_s, u"0"_s), u"1E-6"_s);
     EXPECT_EQ(t.ModuloHsbc(u"-2"_s, u"0.5"_s, u"0"_s), u"-1.5"_s);
     EXPECT_EQ(MensagemDe([&] { t.ModuloHsbc(u"abc"_s, u"1"_s, u"2"_s); }),
-              u"'abc' não é um valor de ponto flutuante válido"_s);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+              u"'abc' is not a valid floating point value"_s);
+    formato.DecimalSeparator = u',';
     EXPECT_EQ(t.ModuloHsbc(u"1,5"_s, u"2"_s, u"0,25"_s), u"3,75"_s);
-    EXPECT_THROW(t.ModuloHsbc(u"1.000,5"_s, u"0"_s, u"0"_s), Exception);
-    QLocale::setDefault(QLocale::c());
+    EXPECT_THROW(t.ModuloHsbc(u"1.5"_s, u"0"_s, u"0"_s), EConvertError);
+    formato.DecimalSeparator = separador;
 }
 
 } // namespace

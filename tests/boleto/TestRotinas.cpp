@@ -103,11 +103,12 @@ TEST(Modulo, NonDigitRaisesTheConversionError) {
     try {
         Modulo11(u"12A4"_s, 9, false);
         FAIL() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"'A' não é um valor inteiro válido"_s);
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), u"'A' is not a valid integer value"_s);
     }
-    EXPECT_THROW(Modulo10(u"1 2"_s), Exception);
-    EXPECT_THROW(CalcularDigitosASBACE(u"-1"_s), Exception);
+    EXPECT_THROW(Modulo10(u"1 2"_s), EConvertError);
+    EXPECT_THROW(CalcularDigitosASBACE(u"-1"_s), EConvertError);
+    EXPECT_THROW(Modulo11Safra(u"\u0663"_s, 9, false), EConvertError); // a digit, but not an ASCII one
 }
 
 TEST(FatorVencimento, RestartsAfter9999) {
