@@ -114,6 +114,18 @@ TEST_F(CodigoBarra, AsbaceKeyOnlyForBank021) {
     EXPECT_TRUE(t.ChaveASBACE().isEmpty());
 }
 
+TEST_F(CodigoBarra, FreeFieldOfTheWrongLengthIsRefused) {
+    // Bank 399 with correspondent 637 puts the account digit in as it stands: without
+    // one the free field has 23 positions and the barcode would have 42.
+    TTitulo t;
+    PreencherPadrao(t, u"399"_s);
+    t.Cedente().ContaBancaria().SetBancoCorrespondente(u"637"_s);
+    t.Cedente().ContaBancaria().SetDigitoConta(QString());
+    EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }),
+              u"O campo livre do código de barras do banco 399 tem 23 posições em vez de 25: "
+              u"'00123456785123423456001'"_s);
+}
+
 TEST(BarrasPadrao, PatternOfDigits) {
     EXPECT_EQ(TCobCodBar(u"1234"_s).PadraoBarras(), u"000010010000111010010001100"_s);
     // An odd count gets a "0" in front.
