@@ -1,5 +1,6 @@
 // The library's outer shell: start-up at load, the handshake with the host, release
 // before unload, and the exports that the host binds by name.
+#include "boleto/BancoRegistry.h"
 #include "host/LibraryApplication.h"
 #include "host/U_Datamodule_Library.h"
 #include "platform/rtl/Exceptions.h"
@@ -34,6 +35,8 @@ void startUp() {
     // The platform's component registrations and the units loader of the original have no
     // counterpart here: the shared library's own initialisation has done their work.
     LibraryApplication = new TLibraryApplication();
+    // The bank classes of the slip library, found by name.
+    RegisterBankClasses();
     if (!QCoreApplication::instance())
         throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
     // Owned by the library's application object, in this order.
