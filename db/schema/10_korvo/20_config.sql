@@ -3,7 +3,9 @@ USE korvo;
 -- One row whose columns are configuration values.
 CREATE TABLE config_korvo (
   calculo_faturamento VARCHAR2(30),
-  fluxo_entrada       VARCHAR2(10)
+  fluxo_entrada       VARCHAR2(10),
+  versao_controle_estoque NUMBER(2),
+  tipo_documento_recepcao VARCHAR2(10)
 );
 
 -- User rights of the forms: 1 forbids. A user without a row may do everything.

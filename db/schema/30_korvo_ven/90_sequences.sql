@@ -1,0 +1,3 @@
+USE korvo_ven;
+
+CREATE SEQUENCE sq_recepcao_produto START WITH 1 INCREMENT BY 1 NOCACHE;
