@@ -1,5 +1,7 @@
 #include "common/U_KORVO.h"
 
+#include "common/NumEdit.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/FieldText.h"
 #include "platform/db/Query.h"
@@ -102,7 +104,7 @@ QString NomeDoTipo(const QVariant& v) {
 // Plain edits are recognised after the numeric and masked ones, which derive from them.
 bool EhEdicaoSimples(const QWidget* w) {
     const auto* e = qobject_cast<const QLineEdit*>(w);
-    return e && !w->inherits("korvo::TNumEdit") && e->inputMask().isEmpty();
+    return e && !qobject_cast<const TNumEdit*>(w) && e->inputMask().isEmpty();
 }
 
 bool EhControleHabilitavel(const QWidget* w) {

@@ -1,5 +1,6 @@
 // U_KORVO routines that need no server: the line joiner, IIF, the control walker and the
 // unsaved-changes test of a dataset.
+#include "common/NumEdit.h"
 #include "common/U_KORVO.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Exceptions.h"
@@ -86,6 +87,7 @@ TEST(HabilitaControles, EditsBecomeReadOnlyOtherInputsDisabledContainersUntouche
     auto* button = new QPushButton(group);
     auto* masked = new QLineEdit(panel);
     masked->setInputMask(QStringLiteral("99/99/9999"));
+    auto* numeric = new korvo::TNumEdit(panel);
     auto* memo = new QTextEdit(panel);
     auto* check = new QCheckBox(panel);
     auto* radio = new QRadioButton(panel);
@@ -99,7 +101,7 @@ TEST(HabilitaControles, EditsBecomeReadOnlyOtherInputsDisabledContainersUntouche
     auto* innerGroup = new QGroupBox(panel);
     auto* innerEdit = new QLineEdit(innerGroup);
     innerGroup->setEnabled(false);
-    const QList<QWidget*> disabledKinds = {button, masked, memo, check, radio, speed, radioGroup, date, combo, grid};
+    const QList<QWidget*> disabledKinds = {button, masked, numeric, memo, check, radio, speed, radioGroup, date, combo, grid};
     const QList<QWidget*> untouched = {panel, group, label, spin};
 
     korvo::HabilitaControles(panel, false);
@@ -111,6 +113,7 @@ TEST(HabilitaControles, EditsBecomeReadOnlyOtherInputsDisabledContainersUntouche
     for (QWidget* w : untouched) EXPECT_TRUE(ownEnabled(w)) << w->metaObject()->className();
     EXPECT_FALSE(innerGroup->isEnabled());
     EXPECT_FALSE(masked->isReadOnly());
+    EXPECT_FALSE(numeric->isReadOnly());
     EXPECT_FALSE(memo->isReadOnly());
     // The inner parts of compound controls are not walked.
     EXPECT_FALSE(date->findChild<QLineEdit*>()->isReadOnly());
