@@ -1,6 +1,8 @@
 // The library's outer shell: start-up at load, the handshake with the host, release
 // before unload, and the exports that the host binds by name.
+#ifndef KORVO_WITHOUT_BOLETO
 #include "boleto/BancoRegistry.h"
+#endif
 #include "host/LibraryApplication.h"
 #include "host/U_Datamodule_Library.h"
 #include "platform/rtl/Exceptions.h"
@@ -36,7 +38,9 @@ void startUp() {
     // counterpart here: the shared library's own initialisation has done their work.
     LibraryApplication = new TLibraryApplication();
     // The bank classes of the slip library, found by name.
+#ifndef KORVO_WITHOUT_BOLETO
     RegisterBankClasses();
+#endif
     if (!QCoreApplication::instance())
         throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
     // Owned by the library's application object, in this order.
