@@ -2,6 +2,7 @@
 
 #include "platform/db/FieldText.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <cmath>
 
@@ -23,6 +24,21 @@ QVariant TField::OldValue() const { return m_owner->OriginalValue(m_index); }
 bool TField::IsNull() const { return Value().isNull(); }
 
 QString TField::AsString() const { return FieldValueText(Value(), m_type); }
+
+bool TField::IsNumeric() const {
+    return m_type == TFieldType::ftInteger || m_type == TFieldType::ftFloat;
+}
+
+QString TField::DisplayText() const {
+    if (DisplayFormat.isEmpty() || IsNull()) return AsString();
+    switch (m_type) {
+    case TFieldType::ftInteger:
+    case TFieldType::ftFloat: return FormatFloat(DisplayFormat, AsFloat());
+    case TFieldType::ftDate:
+    case TFieldType::ftDateTime: return FormatDateTime(DisplayFormat, AsDateTime());
+    default: return AsString();
+    }
+}
 
 qint64 TField::AsLargeInt() const {
     const QVariant v = Value();
@@ -94,6 +110,8 @@ void TField::SetAsDateTime(TDateTime v) { SetValue(QDateTimeFromDateTime(v)); }
 void TField::SetAsBoolean(bool v) { SetValue(v); }
 void TField::Clear() { SetValue(QVariant()); }
 
+TDataSetUpdateObject::~TDataSetUpdateObject() = default;
+
 // ---------------------------------------------------------------- TDataSet
 
 TDataSet::TDataSet(QObject* owner) : QObject(owner) {}
@@ -118,6 +136,7 @@ void TDataSet::Close() {
     m_cursor = 0;
     m_eof = m_bof = true;
     setState(TDataSetState::dsInactive);
+    emit RowsChanged();
     fire(AfterClose);
     emit DataSetClosed();
 }
@@ -131,6 +150,7 @@ void TDataSet::SetData(std::vector<std::unique_ptr<TField>> fields, std::vector<
     m_eof = m_rows.empty();
     m_modified = false;
     setState(TDataSetState::dsBrowse);
+    emit RowsChanged();
     emit RecordChanged();
 }
 
@@ -223,12 +243,14 @@ QStringList TDataSet::FieldNames() const {
 }
 
 QVariant TDataSet::CurrentValue(int field) const {
+    if (m_applying) return m_applying->values.value(field);
     if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert) return m_buffer.value(field);
     if (m_rows.empty()) return {};
     return m_rows[m_cursor].values.value(field);
 }
 
 QVariant TDataSet::OriginalValue(int field) const {
+    if (m_applying) return m_applying->original.value(field);
     if (m_state == TDataSetState::dsInsert || m_rows.empty()) return {};
     return m_rows[m_cursor].original.value(field);
 }
@@ -238,9 +260,24 @@ void TDataSet::SetBufferValue(int field, const QVariant& v) {
         dbError(QStringLiteral("Dataset not in edit or insert mode"));
     if (field < 0 || field >= m_buffer.size()) return;
     if (m_buffer[field] == v && m_buffer[field].isNull() == v.isNull()) return;
+    TField* f = m_fields[field].get();
+    const QVariant before = m_buffer[field];
     m_buffer[field] = v;
+    if (f->OnValidate) {
+        try {
+            f->OnValidate(f);
+        } catch (...) {
+            m_buffer[field] = before;
+            throw;
+        }
+    }
     m_modified = true;
     emit FieldChanged(field);
+    if (f->OnChange) f->OnChange(f);
+}
+
+void TDataSet::UpdateRecord() {
+    if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert) emit UpdateRecordRequested();
 }
 
 void TDataSet::Edit() {
@@ -278,6 +315,7 @@ void TDataSet::Append() {
 
 void TDataSet::Post() {
     if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert) return;
+    UpdateRecord();
     fire(BeforePost);
     if (m_state == TDataSetState::dsEdit) {
         Row& r = m_rows[m_cursor];
@@ -298,6 +336,7 @@ void TDataSet::Post() {
     m_buffer.clear();
     m_modified = false;
     setState(TDataSetState::dsBrowse);
+    emit RowsChanged();
     fire(AfterPost);
     emit RecordChanged();
 }
@@ -308,6 +347,7 @@ void TDataSet::Cancel() {
     m_buffer.clear();
     m_modified = false;
     setState(TDataSetState::dsBrowse);
+    emit RowsChanged();
     fire(AfterCancel);
     emit RecordChanged();
 }
@@ -326,6 +366,7 @@ void TDataSet::Delete() {
     }
     if (m_cursor >= static_cast<int>(m_rows.size())) m_cursor = std::max(0, static_cast<int>(m_rows.size()) - 1);
     m_eof = m_rows.empty();
+    emit RowsChanged();
     fire(AfterDelete);
     emit RecordChanged();
 }
@@ -370,7 +411,38 @@ void TDataSet::CancelUpdates() {
     m_cursor = 0;
     m_eof = m_rows.empty();
     m_bof = true;
+    emit RowsChanged();
     emit RecordChanged();
+}
+
+void TDataSet::applyRow(TUpdateKind kind, const Row& row) {
+    struct Applying {
+        TDataSet* ds;
+        ~Applying() { ds->m_applying = nullptr; }
+    } applying{this};
+    m_applying = &row;
+    if (OnUpdateRecord) {
+        TUpdateAction action = TUpdateAction::uaFail;
+        OnUpdateRecord(this, kind, action);
+        if (action == TUpdateAction::uaApplied || action == TUpdateAction::uaSkip) return;
+        if (action == TUpdateAction::uaAbort) Abort();
+        dbError(QStringLiteral("Update failed"));
+    }
+    if (!UpdateObject) dbError(QStringLiteral("Cannot apply the cached updates: the dataset has no update object"));
+    const QVector<QVariant> original = kind == TUpdateKind::ukInsert ? QVector<QVariant>(FieldCount()) : row.original;
+    UpdateObject->ApplyRow(this, kind, row.values, original);
+}
+
+void TDataSet::ApplyUpdates() {
+    CheckActive();
+    if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert) Post();
+    fire(BeforeApplyUpdates);
+    for (const Row& r : m_deleted) applyRow(TUpdateKind::ukDelete, r);
+    for (const Row& r : m_rows) {
+        if (r.status == TUpdateStatus::usModified) applyRow(TUpdateKind::ukModify, r);
+        else if (r.status == TUpdateStatus::usInserted) applyRow(TUpdateKind::ukInsert, r);
+    }
+    fire(AfterApplyUpdates);
 }
 
 } // namespace korvo

@@ -19,8 +19,24 @@ namespace korvo {
 enum class TFieldType { ftUnknown, ftString, ftInteger, ftFloat, ftBoolean, ftDate, ftDateTime, ftBlob, ftMemo };
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+// The statement an update object runs for a cached row.
+enum class TUpdateKind { ukModify, ukInsert, ukDelete };
+// What an OnUpdateRecord handler did with a row: uaApplied (the handler stored it),
+// uaSkip (leave it in the cache, pending), uaFail (stop the apply with an error) or
+// uaAbort (stop silently).
+enum class TUpdateAction { uaFail, uaAbort, uaSkip, uaRetry, uaApplied };
 
 class TDataSet;
+class TField;
+
+// Stores one cached row in the database (TUpdateSQL is the update object of queries).
+class TDataSetUpdateObject {
+public:
+    virtual ~TDataSetUpdateObject();
+    // values: the row as it is now; original: as it was read (empty for an inserted row).
+    virtual void ApplyRow(TDataSet* dataSet, TUpdateKind kind, const QVector<QVariant>& values,
+                          const QVector<QVariant>& original) = 0;
+};
 
 class TField {
 public:
@@ -38,6 +54,9 @@ public:
     bool IsNull() const;
 
     QString AsString() const;
+    // The value as a grid or a listing shows it: DisplayFormat when set (a FormatFloat
+    // mask for numbers, a FormatDateTime format for dates), else AsString.
+    QString DisplayText() const;
     qint64 AsLargeInt() const;
     int AsInteger() const;
     double AsFloat() const;
@@ -59,6 +78,13 @@ public:
     int DisplayWidth = 0;
     bool Visible = true;
     bool ReadOnly = false;
+    QString DisplayFormat;
+    // Numbers and dates (the fields a listing right-aligns).
+    bool IsNumeric() const;
+
+    // Runs before a value is written (it may raise to refuse it) and after it was written.
+    std::function<void(TField*)> OnValidate;
+    std::function<void(TField*)> OnChange;
 
 private:
     TDataSet* m_owner;
@@ -78,6 +104,10 @@ public:
     Event BeforeScroll, AfterScroll;
     Event BeforeEdit, AfterEdit, BeforeInsert, AfterInsert, OnNewRecord;
     Event BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+    Event BeforeApplyUpdates, AfterApplyUpdates;
+    // Stores a cached row in place of the update object, or leaves it to it (the action
+    // comes in as uaFail: a handler that does nothing lets the update object run).
+    std::function<void(TDataSet*, TUpdateKind, TUpdateAction&)> OnUpdateRecord;
 
     virtual void Open();
     virtual void Close();
@@ -115,7 +145,16 @@ public:
     void Delete();
     bool Modified() const { return m_modified; }
 
-    // Cached changes: rows changed, inserted or deleted since they were read.
+    // Cached changes: rows changed, inserted or deleted since they were read. Posts and
+    // deletes always go to the cache; ApplyUpdates stores them through the update object
+    // (CachedUpdates is the flag that the forms test to know they must apply).
+    bool CachedUpdates = false;
+    TDataSetUpdateObject* UpdateObject = nullptr;
+    // Posts a row being edited, then stores every cached change through OnUpdateRecord or
+    // the update object: deleted rows first, then changed and inserted rows in order. The
+    // cache stays as it is (CommitUpdates clears it once the transaction is committed).
+    // The first failure stops and raises; the cursor is not moved.
+    void ApplyUpdates();
     TUpdateStatus UpdateStatus() const;
     bool UpdatesPending() const;
     // Forgets the cached changes: the current values become the values as read.
@@ -133,11 +172,20 @@ public:
     // Values of the current record without going through a field.
     QVariant CurrentValue(int field) const;
     QVariant OriginalValue(int field) const;
+    // Index in Rows() of the current record (0 when empty).
+    int CurrentIndex() const { return m_cursor; }
+    // Where a row being inserted will stand in Rows() once posted (-1 when not inserting).
+    int InsertPosition() const { return m_state == TDataSetState::dsInsert ? m_insertAt : -1; }
+    // Asks the controls bound to the dataset to write what they hold into the fields
+    // (Post does it first; a control whose text does not convert raises).
+    void UpdateRecord();
 
 signals:
     void StateChanged();
     void RecordChanged();   // the cursor moved or the rows changed
+    void RowsChanged();     // rows were added, removed or given other values (not a move)
     void FieldChanged(int field);
+    void UpdateRecordRequested();
     void DataSetOpened();
     void DataSetClosed();
 
@@ -152,6 +200,7 @@ protected:
 
 private:
     void fire(const Event& e) { if (e) e(this); }
+    void applyRow(TUpdateKind kind, const Row& row);
     void setState(TDataSetState s);
     void moveTo(int index);
 
@@ -165,6 +214,7 @@ private:
     QVector<QVariant> m_buffer;
     bool m_modified = false;
     int m_insertAt = -1;
+    const Row* m_applying = nullptr;   // the cached row being stored by ApplyUpdates
 };
 
 } // namespace korvo

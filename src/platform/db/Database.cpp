@@ -132,10 +132,51 @@ QSqlDatabase TDatabase::Connection() {
     return m_connection;
 }
 
+namespace {
+void execOn(QSqlDatabase c, const QString& statement) {
+    QSqlQuery q(c);
+    if (!q.exec(statement)) raise(q.lastError());
+}
+QString savepointName(const QString& name) {
+    // A plain identifier: the name is the program's, never a user's text.
+    for (const QChar ch : name)
+        if (!ch.isLetterOrNumber() && ch != QLatin1Char('_'))
+            throw EDatabaseError(QStringLiteral("Invalid savepoint name '%1'").arg(name));
+    return name;
+}
+} // namespace
+
+bool TDatabase::InTransaction() const {
+    if (!Connected()) return false;
+    if (!IsMariaDb()) return m_inTransaction;
+    QSqlQuery q(m_connection);
+    if (!q.exec(QStringLiteral("SELECT @@in_transaction")) || !q.next()) return m_inTransaction;
+    return q.value(0).toInt() != 0;
+}
+
 void TDatabase::StartTransaction() {
     QSqlDatabase c = Connection();
-    if (!c.transaction()) raise(c.lastError());
+    if (InTransaction()) throw EDatabaseError(QStringLiteral("A transaction is already active"));
+    if (IsMariaDb()) {
+        // The driver's own "BEGIN WORK" opens a PL/SQL block in the stand-in's Oracle mode.
+        execOn(c, QStringLiteral("START TRANSACTION"));
+    } else if (!c.transaction()) {
+        raise(c.lastError());
+    }
     m_inTransaction = true;
+}
+
+
+void TDatabase::Savepoint(const QString& name) {
+    execOn(Connection(), QStringLiteral("SAVEPOINT ") + savepointName(name));
+}
+
+void TDatabase::RollbackToSavepoint(const QString& name) {
+    execOn(Connection(), QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(name));
+}
+
+void TDatabase::ReleaseSavepoint(const QString& name) {
+    execOn(Connection(), QStringLiteral("RELEASE SAVEPOINT ") + savepointName(name));
 }
 
 void TDatabase::Commit() {

@@ -48,11 +48,19 @@ public:
     // True when statements go to the MariaDB stand-in (and through the adapter).
     bool IsMariaDb() const;
 
-    // Transactions on the connection in use.
+    // Transactions on the connection in use. An adopted connection shares the host's
+    // session, so a transaction the host has open counts: InTransaction asks the server
+    // (on the stand-in; elsewhere it knows only the transactions started here), and
+    // StartTransaction refuses to start a second one over it.
     void StartTransaction();
     void Commit();
     void Rollback();
-    bool InTransaction() const { return m_inTransaction; }
+    bool InTransaction() const;
+    // Savepoints inside the open transaction: a failed step can be undone without
+    // undoing the work that was pending before it.
+    void Savepoint(const QString& name);
+    void RollbackToSavepoint(const QString& name);
+    void ReleaseSavepoint(const QString& name);
 
     // Runs when the database connects by itself (not when it adopts a handle).
     std::function<void(TDatabase*)> AfterConnect;
