@@ -16,14 +16,16 @@ ExceptionHandler& handler() {
 void SetExceptionHandler(ExceptionHandler h) { handler() = std::move(h); }
 const ExceptionHandler& CurrentExceptionHandler() { return handler(); }
 
-void RunGuarded(const std::function<void()>& body) noexcept {
+void HandleCurrentException() noexcept {
     try {
-        body();
+        throw;
     } catch (const EAbort&) {
         // The operation has ended after its message: nothing to show.
     } catch (const std::exception& e) {
         try {
-            if (handler()) handler()(e);
+            // A copy: the handler may install another one while it runs.
+            const ExceptionHandler h = handler();
+            if (h) h(e);
             else qWarning("Unhandled exception: %s", e.what());
         } catch (...) {
             qWarning("The exception handler failed while showing: %s", e.what());
@@ -32,5 +34,17 @@ void RunGuarded(const std::function<void()>& body) noexcept {
         qWarning("Unhandled exception of an unknown type");
     }
 }
+
+bool RunGuardedOk(const std::function<void()>& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (...) {
+        HandleCurrentException();
+        return false;
+    }
+}
+
+void RunGuarded(const std::function<void()>& body) noexcept { RunGuardedOk(body); }
 
 } // namespace korvo

@@ -16,4 +16,18 @@ const ExceptionHandler& CurrentExceptionHandler();
 // to the log), the silent abort to nobody.
 void RunGuarded(const std::function<void()>& body) noexcept;
 
+// As RunGuarded, and tells whether the body ran to its end (false after an exception,
+// the silent abort included), so that the caller can undo what the event began (a
+// refused close, a refused exit from a control).
+bool RunGuardedOk(const std::function<void()>& body) noexcept;
+
+// Hands the exception being handled (inside a catch block) to the installed handler.
+void HandleCurrentException() noexcept;
+
+// A slot that runs its body through the guard: connect(button, &X::clicked, Guarded([=] {...})).
+template <typename F>
+auto Guarded(F body) {
+    return [body = std::move(body)](auto&&... args) { RunGuarded([&] { body(args...); }); };
+}
+
 } // namespace korvo
