@@ -1,80 +1,93 @@
 // Caixa Econômica Federal.
-#include "boleto/CobBanco.h"
+#include "boleto/Cob104.h"
+
+#include "boleto/ArquivoCNAB.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace korvo {
 
-namespace {
+QString TBanco104::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
+    const TCamposBanco s(ATitulo);
+    return Modulo11(F(s.nn, 17), 9, false);
+}
 
-class TBanco104 final : public TBancoBase {
-public:
-    // The bank's CNAB 240 and CNAB 400 files are written and read by the collection's
-    // file work; until that is in place both answer as for a bank without files.
-    TBanco104() : TBancoBase(u"104", TArquivos::NaoDisponivel) {}
+// Beneficiary code, then the nosso número in three pieces with its first two
+// characters (collection kind and issuer) between them, then Modulo 11 of it all.
+QString TBanco104::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+    const TCamposBanco s(ATitulo);
+    const QString n = F(s.nn, 17);
+    const QStringView v(n);
+    TMontagem campo(25);
+    if (ATitulo.Cedente().Cedente7posicoes()) campo.F(s.ced, 7);
+    else campo.F(s.ced, 6).F(s.dced, 1);
+    campo(v.mid(2, 3))(v[0])(v.mid(5, 3))(v[1])(v.mid(8, 9));
+    return campo.Digito(DigitoModulo11(campo.Atual(), 9)).Texto();
+}
 
-    QString GetNomeBanco() const override { return QStringLiteral("Caixa Econ. Federal"); }
+void TBanco104::FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
+                               QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const {
+    const TCamposBanco s(ATitulo);
+    AAgenciaCodigoCedente = TMontagem()
+                                .F(s.ag, 4)(u'/')
+                                .F(s.ced, ATitulo.Cedente().Cedente7posicoes() ? 7 : 6)(u'-')(s.dced)
+                                .Texto();
+    ANossoNumero = TMontagem().F(s.nn, 17)(u'-')(ATitulo.CalcularDigitoNossoNumero()).Texto();
+    ACarteira = L(s.ct, 2);
+    AEspecieDocumento = Especie(ATitulo.EspecieDocumento());
+    AUsoBanco = AparaTexto(s.uso).toString();
+}
 
-    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
-        const TCamposBanco s(ATitulo);
-        return Modulo11(F(s.nn, 17), 9, false);
+bool TBanco104::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const {
+    switch (ACobranca.LayoutArquivo()) {
+    case laCNAB240: return GerarRemessaCNAB240(ACobranca, Remessa);
+    case laCNAB400: return GerarRemessaCNAB400(ACobranca, Remessa);
+    case laOutro: break;
     }
+    return false;
+}
 
-    // Beneficiary code, then the nosso número in three pieces with its first two
-    // characters (collection kind and issuer) between them, then Modulo 11 of it all.
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
-        const TCamposBanco s(ATitulo);
-        const QString n = F(s.nn, 17);
-        const QStringView v(n);
-        TMontagem campo(25);
-        if (ATitulo.Cedente().Cedente7posicoes()) campo.F(s.ced, 7);
-        else campo.F(s.ced, 6).F(s.dced, 1);
-        campo(v.mid(2, 3))(v[0])(v.mid(5, 3))(v[1])(v.mid(8, 9));
-        return campo.Digito(DigitoModulo11(campo.Atual(), 9)).Texto();
+bool TBanco104::LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const {
+    VerificarRetornoVazio(Retorno);
+    const qsizetype tamanho = Retorno.first().size();
+    if (tamanho == 240) {
+        ACobranca.SetLayoutArquivo(laCNAB240);
+        return LerRetornoCNAB240(ACobranca, Retorno);
     }
-
-    void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
-                        QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
-        const TCamposBanco s(ATitulo);
-        AAgenciaCodigoCedente = TMontagem()
-                                    .F(s.ag, 4)(u'/')
-                                    .F(s.ced, ATitulo.Cedente().Cedente7posicoes() ? 7 : 6)(u'-')(s.dced)
-                                    .Texto();
-        ANossoNumero = TMontagem().F(s.nn, 17)(u'-')(ATitulo.CalcularDigitoNossoNumero()).Texto();
-        ACarteira = L(s.ct, 2);
-        AEspecieDocumento = Especie(ATitulo.EspecieDocumento());
-        AUsoBanco = AparaTexto(s.uso).toString();
+    if (tamanho == 400) {
+        ACobranca.SetLayoutArquivo(laCNAB400);
+        return LerRetornoCNAB400(ACobranca, Retorno);
     }
+    ACobranca.SetLayoutArquivo(laOutro);
+    throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(tamanho));
+}
 
-private:
-    static QString Especie(TEspecieDocumento e) {
-        switch (e) {
-        case edApoliceSeguro: return QStringLiteral("AP");
-        case edCheque: return QStringLiteral("CH");
-        case edDuplicataMercantil: return QStringLiteral("DM");
-        case edDuplicataMercantialIndicacao: return QStringLiteral("DMI");
-        case edDuplicataRural: return QStringLiteral("DR");
-        case edDuplicataServico: return QStringLiteral("DS");
-        case edDuplicataServicoIndicacao: return QStringLiteral("DSI");
-        case edFatura: return QStringLiteral("FAT");
-        case edLetraCambio: return QStringLiteral("LC");
-        case edMensalidadeEscolar: return QStringLiteral("ME");
-        case edTriplicataMercantil: return QStringLiteral("TM");
-        case edNotaCreditoComercial: return QStringLiteral("NCC");
-        case edNotaCreditoExportacao: return QStringLiteral("NCE");
-        case edNotaCreditoIndustrial: return QStringLiteral("NCI");
-        case edNotaCreditoRural: return QStringLiteral("NCR");
-        case edNotaDebito: return QStringLiteral("ND");
-        case edNotaPromissoria: return QStringLiteral("NP");
-        case edNotaPromissoriaRural: return QStringLiteral("NPR");
-        case edNotaSeguro: return QStringLiteral("NS");
-        case edParcelaConsorcio: return QStringLiteral("PC");
-        case edRecibo: return QStringLiteral("RC");
-        case edTriplicataServico: return QStringLiteral("TS");
-        default: return QString();
-        }
+QString TBanco104::Especie(TEspecieDocumento e) {
+    switch (e) {
+    case edApoliceSeguro: return QStringLiteral("AP");
+    case edCheque: return QStringLiteral("CH");
+    case edDuplicataMercantil: return QStringLiteral("DM");
+    case edDuplicataMercantialIndicacao: return QStringLiteral("DMI");
+    case edDuplicataRural: return QStringLiteral("DR");
+    case edDuplicataServico: return QStringLiteral("DS");
+    case edDuplicataServicoIndicacao: return QStringLiteral("DSI");
+    case edFatura: return QStringLiteral("FAT");
+    case edLetraCambio: return QStringLiteral("LC");
+    case edMensalidadeEscolar: return QStringLiteral("ME");
+    case edTriplicataMercantil: return QStringLiteral("TM");
+    case edNotaCreditoComercial: return QStringLiteral("NCC");
+    case edNotaCreditoExportacao: return QStringLiteral("NCE");
+    case edNotaCreditoIndustrial: return QStringLiteral("NCI");
+    case edNotaCreditoRural: return QStringLiteral("NCR");
+    case edNotaDebito: return QStringLiteral("ND");
+    case edNotaPromissoria: return QStringLiteral("NP");
+    case edNotaPromissoriaRural: return QStringLiteral("NPR");
+    case edNotaSeguro: return QStringLiteral("NS");
+    case edParcelaConsorcio: return QStringLiteral("PC");
+    case edRecibo: return QStringLiteral("RC");
+    case edTriplicataServico: return QStringLiteral("TS");
+    default: return QString();
     }
-};
-
-} // namespace
+}
 
 void RegistrarCob104() { RegistrarClasseBanco<TBanco104>(u"104"); }
 

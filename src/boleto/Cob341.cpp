@@ -1,15 +1,14 @@
 // Banco Itaú.
-#include "boleto/CobBanco.h"
+#include "boleto/Cob341.h"
 
 namespace korvo {
 
 namespace {
 
-class TBanco341 final : public TBancoBase {
+class TBanco341 final : public TBancoCNAB400Itau {
 public:
-    // The bank's CNAB 400 files are written and read by the collection's file work;
-    // until that is in place both answer as for a bank without files.
-    TBanco341() : TBancoBase(u"341", TArquivos::NaoDisponivel) {}
+    // CNAB 400 files: Cob341Arquivos.cpp.
+    TBanco341() : TBancoCNAB400Itau(u"341", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco Itaú S.A."); }
 

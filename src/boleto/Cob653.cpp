@@ -1,16 +1,14 @@
 // Banco Indusval.
-#include "boleto/CobBanco.h"
+#include "boleto/Cob341.h"
 
 namespace korvo {
 
 namespace {
 
-class TBanco653 final : public TBancoBase {
+class TBanco653 final : public TBancoCNAB400Itau {
 public:
-    // The bank's CNAB 400 files (those of bank 341) are written and read by the
-    // collection's file work; until that is in place both answer as for a bank
-    // without files.
-    TBanco653() : TBancoBase(u"653", TArquivos::NaoDisponivel) {}
+    // CNAB 400 files, those of bank 341: Cob341Arquivos.cpp.
+    TBanco653() : TBancoCNAB400Itau(u"653", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco Indusval S. A. - Voiter"); }
 

@@ -16,14 +16,7 @@ const QString& MensagemBoletosIndisponiveis() {
 }
 
 // "100.000.000,00": an amount in a message, with the Brazilian separators.
-QString ValorEmMensagem(Currency valor) {
-    const std::int64_t centavos = valor.RoundedCents();
-    const std::uint64_t m = centavos < 0 ? 0 - static_cast<std::uint64_t>(centavos) : static_cast<std::uint64_t>(centavos);
-    QString inteiro = QString::number(m / 100);
-    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, u'.');
-    return QStringLiteral("%1%2,%3").arg(centavos < 0 ? QStringLiteral("-") : QString(), inteiro)
-        .arg(m % 100, 2, 10, QLatin1Char('0'));
-}
+QString ValorEmMensagem(Currency valor) { return FormatarMoeda(valor, u'.', u','); }
 
 } // namespace
 

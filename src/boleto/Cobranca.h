@@ -398,6 +398,8 @@ public:
     void Delete(int Index);
     int IndexOf(const TTitulo* ATitulo) const;
     void Clear() { m_itens.clear(); }
+    // Exchanges the slips of the two lists.
+    void Swap(TTituloList& AOutra) noexcept { m_itens.swap(AOutra.m_itens); }
 
     // The first index from AStartAt upward whose slip is of class T (AExact) or of a
     // class derived from it; -1 when none or when AStartAt is past the last index.
@@ -432,6 +434,26 @@ public:
     KORVO_BOLETO_VALOR(TLayoutArquivo, LayoutArquivo)
     KORVO_BOLETO_VALOR(TTipoMovimento, TipoMovimento)
     KORVO_BOLETO_PARTE(TTituloList, Titulos)
+
+    // Writes the remittance file NomeArquivo for all slips through the bank of the first
+    // one (its GerarRemessa, found in the bank registry). True when the bank produced
+    // the lines and the file was saved; false when the bank declined, and then nothing
+    // is written. TipoMovimento becomes tmRemessa unless it is tmRemessa or
+    // tmRemessaTeste. The file is replaced only once it is complete.
+    bool GerarRemessa();
+    // Reads the return file NomeArquivo: its layout from the first line (240 characters
+    // with "2" at position 143, or 400 beginning with "02RETORNO01COBRANCA"), its bank
+    // from that line, and the slips through the bank's LerRetorno, which replace
+    // Titulos and set DataArquivo and NumeroArquivo. False when the file has fewer than
+    // three lines (Titulos is emptied then) or when the bank declines. A file that
+    // cannot be found, read or recognised raises and leaves the slips as they were
+    // (LayoutArquivo tells what the first line looked like).
+    bool LerRetorno();
+    // The plain-text report of the file and its slips, one line per entry (the
+    // instructions of a slip are one entry with their line breaks). A new list on every
+    // call; dates, times and amounts with the process's format settings.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
 
 private:
     QString fNomeArquivo;

@@ -64,4 +64,16 @@ QString Currency::ToString() const {
     return s;
 }
 
+QString FormatarMoeda(Currency valor, QChar milhar, QChar decimal) {
+    const std::int64_t centavos = valor.RoundedCents();
+    const std::uint64_t m = centavos < 0 ? 0 - static_cast<std::uint64_t>(centavos) : static_cast<std::uint64_t>(centavos);
+    QString inteiro = QString::number(m / 100);
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, milhar);
+    QString s = centavos < 0 ? QStringLiteral("-") : QString();
+    s += inteiro;
+    s += decimal;
+    s += QStringLiteral("%1").arg(m % 100, 2, 10, QLatin1Char('0'));
+    return s;
+}
+
 } // namespace korvo

@@ -59,4 +59,9 @@ private:
     std::int64_t m_unidades = 0;
 };
 
+// The amount in whole cents with two decimals and groups of thousands (the mask
+// "#,##0.00"), a fraction of a cent rounded half away from zero:
+// FormatarMoeda(1234567.891, '.', ',') gives "1.234.567,89".
+QString FormatarMoeda(Currency valor, QChar milhar, QChar decimal);
+
 } // namespace korvo

@@ -291,21 +291,22 @@ TEST_F(Bancos, HsbcJulianDate) {
 }
 
 TEST_F(Bancos, NamesAndFileOperations) {
-    enum Arquivos { NaoDisponivel, RetornoDizRemessa, Nenhum };
+    // Cnab: the bank writes and reads its files (tests/boleto_cnab).
+    enum Arquivos { NaoDisponivel, RetornoDizRemessa, Nenhum, Cnab };
     struct Caso { QString codigo, nome; Arquivos arquivos; } casos[] = {
         {u"001"_s, u"Banco do Brasil SA"_s, NaoDisponivel},
         {u"004"_s, u"BANCO DO NORDESTE"_s, NaoDisponivel},
         {u"021"_s, u"BANESTES"_s, NaoDisponivel},
         {u"033"_s, u"Santander"_s, NaoDisponivel},
         {u"094"_s, u"Banco FINAXIS"_s, Nenhum},
-        {u"104"_s, u"Caixa Econ. Federal"_s, NaoDisponivel},
+        {u"104"_s, u"Caixa Econ. Federal"_s, Cnab},
         {u"212"_s, u" Banco Original S/A"_s, NaoDisponivel},
         {u"224"_s, u"BANCO FIBRA"_s, Nenhum},
         {u"237"_s, u"BRADESCO S.A."_s, Nenhum},
         {u"246"_s, u"ABC do Brasil"_s, NaoDisponivel},
         {u"275"_s, u"Banco Real S.A."_s, NaoDisponivel},
         {u"329"_s, u"QI SCD"_s, Nenhum},
-        {u"341"_s, u"Banco Itaú S.A."_s, NaoDisponivel},
+        {u"341"_s, u"Banco Itaú S.A."_s, Cnab},
         {u"347"_s, u"SUDAMERIS"_s, RetornoDizRemessa},
         {u"356"_s, u"Banco Real ABN AMRO"_s, NaoDisponivel},
         {u"399"_s, u"HSBC"_s, NaoDisponivel},
@@ -316,7 +317,7 @@ TEST_F(Bancos, NamesAndFileOperations) {
         {u"479"_s, u"Bank Boston"_s, NaoDisponivel},
         {u"604"_s, u"BANCO INDUSTRIAL DO BRASIL"_s, RetornoDizRemessa},
         {u"643"_s, u"Banco Pine S/A"_s, NaoDisponivel},
-        {u"653"_s, u"Banco Indusval S. A. - Voiter"_s, NaoDisponivel},
+        {u"653"_s, u"Banco Indusval S. A. - Voiter"_s, Cnab},
         {u"707"_s, u"DAYCOVAL"_s, Nenhum},
         {u"745"_s, u"CITIBANK"_s, NaoDisponivel},
         {u"748"_s, u"SICREDI"_s, Nenhum},
@@ -327,6 +328,7 @@ TEST_F(Bancos, NamesAndFileOperations) {
         TBanco b;
         b.SetCodigo(c.codigo);
         EXPECT_EQ(b.Nome(), c.nome);
+        if (c.arquivos == Cnab) continue;
 
         TCobranca cobranca;
         TTitulo t;

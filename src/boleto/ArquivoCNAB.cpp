@@ -1,0 +1,314 @@
+#include "boleto/ArquivoCNAB.h"
+
+#include "boleto/Cobranca.h"
+#include "boleto/CobrancaRotinas.h"
+#include "boleto/Windows1252.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+
+namespace korvo {
+
+// --- Files ---------------------------------------------------------------------------
+
+QStringList DividirLinhas(QStringView texto) {
+    QStringList linhas;
+    qsizetype inicio = 0;
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c != u'\r' && c != u'\n') continue;
+        linhas.append(texto.sliced(inicio, i - inicio).toString());
+        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
+        inicio = i + 1;
+    }
+    if (inicio < n) linhas.append(texto.sliced(inicio).toString());
+    return linhas;
+}
+
+QString DecodificarArquivoTexto(const QByteArray& bytes, const QString& nomeArquivo) {
+    QStringConverter::Encoding codificacao;
+    qsizetype assinatura;
+    QString nome;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        codificacao = QStringConverter::Utf8;
+        assinatura = 3;
+        nome = QStringLiteral("UTF-8");
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        codificacao = QStringConverter::Utf16LE;
+        assinatura = 2;
+        nome = QStringLiteral("UTF-16");
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        codificacao = QStringConverter::Utf16BE;
+        assinatura = 2;
+        nome = QStringLiteral("UTF-16");
+    } else {
+        return DecodificarWindows1252(bytes);
+    }
+    QStringDecoder decodificador(codificacao, QStringConverter::Flag::Stateless);
+    QString texto = decodificador(QByteArrayView(bytes).sliced(assinatura));
+    const bool impar = codificacao != QStringConverter::Utf8 && (bytes.size() - assinatura) % 2 != 0;
+    if (decodificador.hasError() || impar)
+        throw Exception(QStringLiteral("O arquivo %1 começa com a assinatura %2, mas não é um texto %2 válido")
+                            .arg(nomeArquivo, nome));
+    return texto;
+}
+
+QStringList CarregarArquivoTexto(const QString& nomeArquivo) {
+    QFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
+    const QByteArray bytes = arquivo.readAll();
+    if (arquivo.error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
+    return DividirLinhas(DecodificarArquivoTexto(bytes, nomeArquivo));
+}
+
+void GravarArquivoRemessa(const QString& nomeArquivo, const QStringList& linhas) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        bytes += CodificarWindows1252(linhas[i], QStringLiteral(" (linha %1 do arquivo remessa %2)").arg(i + 1).arg(nomeArquivo));
+        bytes += "\r\n";
+    }
+    QSaveFile arquivo(nomeArquivo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo remessa %1: %2")
+                            .arg(nomeArquivo, arquivo.errorString()));
+}
+
+QString TextoInstrucoes(const QStringList& instrucoes) {
+    QString texto;
+    for (const QString& linha : instrucoes) {
+        texto += linha;
+        texto += QStringLiteral("\r\n");
+    }
+    return texto;
+}
+
+// --- Records written -------------------------------------------------------------------
+
+TRegistroCNAB::TRegistroCNAB(int tamanho, QString registro) : m_tamanho(tamanho), m_registro(std::move(registro)) {
+    m_texto.reserve(tamanho);
+}
+
+TRegistroCNAB& TRegistroCNAB::Constante(QStringView texto) {
+    m_texto.append(texto);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::R0(QStringView valor, int largura) {
+    AcrescentarCampo(m_texto, valor, largura, false, u'0');
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::LB(QStringView valor, int largura) {
+    AcrescentarCampo(m_texto, valor, largura, true, u' ');
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::RB(QStringView valor, int largura) {
+    AcrescentarCampo(m_texto, valor, largura, false, u' ');
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::L0(QStringView valor, int largura) {
+    AcrescentarCampo(m_texto, valor, largura, true, u'0');
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::Brancos(int largura) {
+    m_texto.append(QString(largura, u' '));
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::Zeros(int largura) {
+    m_texto.append(QString(largura, u'0'));
+    return *this;
+}
+
+void TRegistroCNAB::NaoCabe(const QString& valor, int largura, const char* campo) const {
+    throw Exception(QStringLiteral("O valor %1 não cabe no campo %2 (posições %3 a %4) do %5: o campo tem %6 posições")
+                        .arg(valor, QString::fromUtf8(campo))
+                        .arg(Posicao())
+                        .arg(Posicao() + largura - 1)
+                        .arg(m_registro)
+                        .arg(largura));
+}
+
+TRegistroCNAB& TRegistroCNAB::Numero(qint64 valor, int largura, const char* campo) {
+    const QString digitos = QString::number(valor);
+    if (valor < 0 || digitos.size() > largura) NaoCabe(digitos, largura, campo);
+    return R0(digitos, largura);
+}
+
+TRegistroCNAB& TRegistroCNAB::Centavos(Currency valor, int largura, const char* campo) {
+    const qint64 centavos = valor.RoundedCents();
+    const QString digitos = QString::number(centavos);
+    if (centavos < 0 || digitos.size() > largura) NaoCabe(FormatarMoeda(valor, u'.', u','), largura, campo);
+    return R0(digitos, largura);
+}
+
+namespace {
+
+QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+TRegistroCNAB& TRegistroCNAB::DDMMAA(TDateTime data) {
+    quint16 a, m, d;
+    DecodeDate(data, a, m, d);
+    m_texto += DoisDigitos(d) + DoisDigitos(m) + DoisDigitos(a % 100);
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::DDMMAAAA(TDateTime data) {
+    quint16 a, m, d;
+    DecodeDate(data, a, m, d);
+    m_texto += DoisDigitos(d) + DoisDigitos(m) + QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0'));
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::HHMMSS(TDateTime data) {
+    quint16 h, n, s, z;
+    DecodeTime(data, h, n, s, z);
+    m_texto += DoisDigitos(h) + DoisDigitos(n) + DoisDigitos(s);
+    return *this;
+}
+
+QString TRegistroCNAB::Texto() {
+    if (m_texto.size() != m_tamanho)
+        throw Exception(QStringLiteral("O %1 ficou com %2 posições em vez de %3").arg(m_registro).arg(m_texto.size()).arg(m_tamanho));
+    return std::move(m_texto);
+}
+
+// --- Records read ----------------------------------------------------------------------
+
+TRegistroLido::TRegistroLido(const QStringList& linhas, int indice, int tamanho, const QString& layout)
+    : m_linha(linhas.at(indice)), m_indice(indice) {
+    if (m_linha.size() != tamanho)
+        throw EConvertError(QStringLiteral("A linha %1 do arquivo de retorno tem %2 caracteres; um registro %3 tem %4")
+                                .arg(Linha())
+                                .arg(m_linha.size())
+                                .arg(layout)
+                                .arg(tamanho));
+}
+
+QString TRegistroLido::Campo(int de, int ate) const { return m_linha.mid(de - 1, ate - de + 1); }
+
+void TRegistroLido::Erro(int de, int ate, const char* campo, const QString& oQue) const {
+    throw EConvertError(QStringLiteral("Linha %1 do arquivo de retorno, campo %2 (posições %3 a %4): '%5' %6")
+                            .arg(Linha())
+                            .arg(QString::fromUtf8(campo))
+                            .arg(de)
+                            .arg(ate)
+                            .arg(Campo(de, ate), oQue));
+}
+
+namespace {
+
+// The value of a text of ASCII digits; false when it is empty or holds anything else.
+bool LerDigitos(QStringView texto, qint64& valor) {
+    if (texto.isEmpty() || texto.size() > 18) return false;
+    valor = 0;
+    for (QChar c : texto) {
+        if (c < u'0' || c > u'9') return false;
+        valor = valor * 10 + (c.unicode() - u'0');
+    }
+    return true;
+}
+
+} // namespace
+
+int TRegistroLido::Inteiro(int de, int ate, const char* campo) const {
+    qint64 valor = 0;
+    if (!LerDigitos(AparaTexto(QStringView(m_linha).sliced(de - 1, ate - de + 1)), valor) || valor > 2147483647)
+        Erro(de, ate, campo, QStringLiteral("não é um número"));
+    return static_cast<int>(valor);
+}
+
+Currency TRegistroLido::Valor(int de, int ate, const char* campo, bool aparar) const {
+    QStringView texto = QStringView(m_linha).sliced(de - 1, ate - de + 1);
+    if (aparar) texto = AparaTexto(texto);
+    qint64 centavos = 0;
+    if (!LerDigitos(texto, centavos)) Erro(de, ate, campo, QStringLiteral("não é um valor em centavos"));
+    return Currency::FromCents(centavos);
+}
+
+TDateTime TRegistroLido::Data(int de, int ate, const char* campo) const {
+    const QStringView texto = QStringView(m_linha).sliced(de - 1, ate - de + 1);
+    bool vazio = true;
+    for (QChar c : texto)
+        if (c != u'0' && c != u' ') vazio = false;
+    if (vazio) return 0;
+    qint64 numero = 0;
+    if (!LerDigitos(texto, numero)) Erro(de, ate, campo, QStringLiteral("não é uma data"));
+    const int dia = int(texto.first(2).toInt());
+    const int mes = int(texto.sliced(2, 2).toInt());
+    int ano = int(texto.sliced(4).toInt());
+    if (texto.size() == 6) ano += ano > 69 ? 1900 : 2000;
+    TDateTime data = 0;
+    if (!TryEncodeDate(ano, mes, dia, data)) Erro(de, ate, campo, QStringLiteral("não é uma data válida"));
+    return data;
+}
+
+QString CodigoBancoTitulo(const TTitulo& ATitulo) {
+    return FormatarCampo(ATitulo.Cedente().ContaBancaria().Banco().Codigo(), 3, false, u'0');
+}
+
+void ErroOcorrenciaRemessa(const TTitulo& ATitulo) {
+    throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
+                        .arg(ATitulo.NossoNumero(), ATitulo.SeuNumero()));
+}
+
+void VerificarTitulosRemessa(const TCobranca& ACobranca) {
+    if (ACobranca.Titulos().Count() == 0) throw Exception(QStringLiteral("Não há títulos para gerar remessa"));
+}
+
+void VerificarRetornoVazio(const QStringList& Retorno) {
+    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
+
+QString CodigoInscricaoCNAB400(TTipoInscricao tipo) {
+    switch (tipo) {
+    case tiPessoaFisica: return QStringLiteral("01");
+    case tiPessoaJuridica: return QStringLiteral("02");
+    case tiOutro: break;
+    }
+    return QStringLiteral("03");
+}
+
+TTipoInscricao TipoInscricaoLido(QStringView codigo, QStringView fisica, QStringView juridica) {
+    if (codigo == fisica) return tiPessoaFisica;
+    if (codigo == juridica) return tiPessoaJuridica;
+    return tiOutro;
+}
+
+QString TrailerCNAB400(int sequencia) {
+    return TRegistroCNAB(400, QStringLiteral("trailer do arquivo"))
+        .Constante(u"9")
+        .Brancos(393)
+        .Numero(sequencia, 6, "Número sequencial")
+        .Texto();
+}
+
+TRegistroLido HeaderRetornoCNAB400(const TCobranca& ACobranca, const QStringList& Retorno, QStringView codigo,
+                                   const QString& nomeBanco, const QString& naoCobranca) {
+    VerificarRetornoVazio(Retorno);
+    if (!Retorno.first().startsWith(u"02RETORNO01COBRANCA")) throw Exception(ACobranca.NomeArquivo() + naoCobranca);
+    TRegistroLido header(Retorno, 0, 400, QStringLiteral("CNAB400"));
+    if (header.Campo(77, 79) != codigo)
+        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo, nomeBanco));
+    return header;
+}
+
+void SubstituirTitulos(TCobranca& ACobranca, TTituloList& lidos, TDateTime dataArquivo, int numeroArquivo) {
+    ACobranca.Titulos().Swap(lidos);
+    lidos.Clear();
+    ACobranca.SetDataArquivo(dataArquivo);
+    ACobranca.SetNumeroArquivo(numeroArquivo);
+}
+
+} // namespace korvo
