@@ -1,6 +1,7 @@
 #include "forms/U_Listagem5.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/DBGrid.h"
 
 namespace korvo {
 
@@ -95,6 +96,40 @@ void TF_Listagem5::CriaRelatorio(TDataSet* dataSet, const QList<TColunaListagem>
         aviso->Stretch = true;
         aviso->Font.Italic = true;
     }
+}
+
+QList<TColunaListagem> TF_Listagem5::ColunasDaGrade(const TDataGridBase* grade) {
+    QList<TColunaListagem> colunas;
+    if (!grade) return colunas;
+    if (grade->ColumnCount() > 0) {
+        for (int i = 0; i < grade->ColumnCount(); ++i) {
+            const TGridColumn* c = grade->Column(i);
+            QString titulo = c->Caption;
+            if (titulo.isEmpty() && grade->DataSet())
+                if (const TField* f = grade->DataSet()->FindField(c->FieldName)) titulo = f->DisplayLabel;
+            colunas.append({titulo, c->FieldName, c->Width, c->Visible});
+        }
+        return colunas;
+    }
+    const TDataSetModel* modelo = grade->Model();
+    for (int i = 0; modelo && i < modelo->columnCount(); ++i) {
+        const TField* f = modelo->FieldOfColumn(i);
+        colunas.append({modelo->headerData(i, Qt::Horizontal).toString(), f ? f->FieldName() : QString(), grade->columnWidth(i),
+                        !grade->isColumnHidden(i)});
+    }
+    return colunas;
+}
+
+void TF_Listagem5::CriaRelatorio(TDBGrid* Grid) {
+    CriaRelatorio(Grid ? Grid->DataSet() : nullptr, ColunasDaGrade(Grid), TTipoGrade::DBGrid);
+}
+
+void TF_Listagem5::CriaRelatorio(TcxGridDBTableView* cxGridTV) {
+    CriaRelatorio(cxGridTV ? cxGridTV->DataSet() : nullptr, ColunasDaGrade(cxGridTV), TTipoGrade::TableView);
+}
+
+void TF_Listagem5::CriaRelatorio(TcxGridDBBandedTableView* cxGridBDTV) {
+    CriaRelatorio(cxGridBDTV ? cxGridBDTV->DataSet() : nullptr, ColunasDaGrade(cxGridBDTV), TTipoGrade::BandedTableView);
 }
 
 } // namespace korvo

@@ -8,11 +8,13 @@
 #include <QList>
 #include <QString>
 
-class QTableView;
-
 namespace korvo {
 
 class TDataSet;
+class TDataGridBase;
+class TDBGrid;
+class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
 
 // A grid column as the listing reads it: the title, the dataset field it shows, its
 // width on screen (pixels) and whether it is shown.
@@ -41,6 +43,14 @@ public:
     // Builds the listing's columns over the dataset; without a dataset the listing has
     // no columns (title, logo and footer only).
     void CriaRelatorio(TDataSet* dataSet, const QList<TColunaListagem>& colunas, TTipoGrade tipo);
+    // The listing of a grid: the grid's columns (or, without columns of its own, those it
+    // shows of its dataset) over the dataset of its data source.
+    void CriaRelatorio(TDBGrid* Grid);
+    void CriaRelatorio(TcxGridDBTableView* cxGridTV);
+    void CriaRelatorio(TcxGridDBBandedTableView* cxGridBDTV);
+
+    // The columns of a grid as the listing reads them.
+    static QList<TColunaListagem> ColunasDaGrade(const TDataGridBase* grade);
 
     // Whether a field of this type is right-aligned in a grid of this kind.
     static bool AlinhaDireita(int tipoCampo, TTipoGrade tipo);

@@ -4,6 +4,7 @@
 #include "platform/layout/LayoutRender.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -140,4 +141,47 @@ TEST(Listagem5, GlobalVariableHoldsTheListingWhileItExists) {
         EXPECT_EQ(F_Listagem5, &l);
     }
     EXPECT_EQ(F_Listagem5, nullptr);
+}
+
+TEST(Listagem5, GridsGiveTheirColumnsDataSetAndKind) {
+    auto ds = Produtos();
+    TDataSource source;
+    source.SetDataSet(ds.get());
+    TDBGrid grid;
+    grid.SetDataSource(&source);
+    grid.AddColumn("CODIGO", "Código", 60);
+    grid.AddColumn("DESCRICAO", "Descrição", 150)->Visible = false;
+    grid.ColumnsChanged();
+    TF_Listagem5 l;
+    l.CriaRelatorio(&grid);
+    EXPECT_EQ(l.DataSet, ds.get());
+    const QList<Coluna> d = Detalhes(l);
+    ASSERT_EQ(d.size(), 2);   // a hidden column of a data grid is listed
+    EXPECT_EQ(d[1].alinhamento, Qt::AlignLeft);
+    EXPECT_EQ(static_cast<const TLayoutLabel*>(l.ColumnHeaderBand1->Item(1))->Caption, "Descrição");
+
+    TcxGridDBBandedTableView banded;
+    banded.SetDataSource(&source);
+    banded.AddColumn("CODIGO", "Código", 60);
+    banded.AddColumn("DESCRICAO", "Descrição", 150)->Visible = false;
+    banded.AddColumn("PESO", "Peso", 60);
+    banded.ColumnsChanged();
+    TF_Listagem5 b;
+    b.CriaRelatorio(&banded);
+    const QList<Coluna> bd = Detalhes(b);
+    ASSERT_EQ(bd.size(), 2);
+    EXPECT_EQ(bd[1].campo, "PESO");
+
+    // A grid without columns of its own lists the fields it shows; none without a dataset.
+    TcxGridDBTableView view;
+    view.SetDataSource(&source);
+    TF_Listagem5 v;
+    v.CriaRelatorio(&view);
+    const QList<Coluna> vd = Detalhes(v);
+    ASSERT_EQ(vd.size(), 4);
+    EXPECT_EQ(vd[1].alinhamento, Qt::AlignRight);   // a text in a table view
+    TDBGrid empty;
+    TF_Listagem5 e;
+    e.CriaRelatorio(&empty);
+    EXPECT_EQ(e.DetailBand1->ItemCount(), 0);
 }
