@@ -21,4 +21,25 @@ echo "== Handshake: the library takes over the host's connection (language 2, co
 "$HOST" --socket "$SOCK" --language 2 --company 1 sync | tee "$OUT/handshake.txt"
 
 echo
+echo "== Full-page certificates and transit guides of the demo load 1 (two orders, pt_BR formats)"
+numero=100
+for doc in \
+  certificado:ex_impressao_certificado_sanitario_drumeta \
+  certificado:ex_impressao_certificado_sanitario_drumeta_lusqueira \
+  certificado:ex_impressao_certificado_sanitario_drumeta_pesvalo \
+  certificado:ex_ImpressaoCertificadoSanitarioDrumetaTarvena \
+  certificado:ex_impressao_certificado_sanitario_quelvis \
+  certificado:ex_impressao_certificado_sanitario_zulmeto \
+  guia:ex_impressao_guia_transito_vintaro \
+  guia:ex_impressao_guia_transito_drumeta \
+  guia:ex_impressao_guia_transito_drumeta_lusqueira \
+  guia:ex_ImpressaoGuiaTransitoDrumetaTarvena; do
+  numero=$((numero + 1))
+  tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
+  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
+    --documento "$tipo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
+    --saida "$OUT/certificados" 2>&1 | tee -a "$OUT/certificados.txt"
+done
+
+echo
 echo "The demo wrote its files into: $OUT"

@@ -2,6 +2,7 @@
 // session parameters for the library, loads it, hands over its connection and runs
 // what the command line asks.
 #include "HostSession.h"
+#include "PrintCommand.h"
 
 #include "platform/db/Database.h"
 #include "platform/lang/LangDispatcher.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("korvo-host"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Host program of the meat-packing ERP plug-in library.\n\n"
-                                                    "Commands:\n  sync   hand the connection to the library and report what it took over"));
+                                                    "Commands:\n  sync   hand the connection to the library and report what it took over\n"
+                                                    "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file"));
     parser.addHelpOption();
     QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Unix socket of the host database (default: $KORVO_DB_SOCKET)."), QStringLiteral("path"));
     QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user (default: korvo)."), QStringLiteral("name"), QStringLiteral("korvo"));
@@ -59,7 +61,8 @@ int main(int argc, char** argv) {
     QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language: 1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("n"), QStringLiteral("1"));
     QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Default company code."), QStringLiteral("n"), QStringLiteral("1"));
     parser.addOptions({socket, user, library, language, company});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("sync (default)"));
+    AddPrintOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("sync (default) or print"));
     parser.process(app);
 
     HostSettings s;
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     const QString command = parser.positionalArguments().value(0, QStringLiteral("sync"));
     try {
         if (command == QLatin1String("sync")) return commandSync(s);
+        if (command == QLatin1String("print")) return CommandPrint(s, parser);
         std::fprintf(stderr, "korvo-host: unknown command %s\n", command.toUtf8().constData());
         return 2;
     } catch (const korvo::Exception& e) {

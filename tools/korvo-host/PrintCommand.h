@@ -1,0 +1,54 @@
+#pragma once
+// The host's side of a print of the certificate form: what the host has done before it
+// calls a print export (its queries opened for the chosen orders, the IN-list key 0
+// filled, the print state set), the report opened around the call and closed after it,
+// and the command "print" that writes one document as text pages and a PDF file.
+#include "HostSession.h"
+
+#include "platform/report/RDprint.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace korvo {
+class TF_CertificadoInspecao;
+}
+
+namespace korvo::host {
+
+// The host's statements of the form's queries.
+QStringList StatementEmpresa();
+QStringList StatementVerificaImprimeDados();
+QStringList StatementRelatorio();
+QStringList StatementSIF();
+
+// Prepares the form for a print of these orders (SEQUENCIAL_PEDIDO; the first is the
+// document's reference order): fills the IN-list key 0, opens Q_Empresa on the first
+// order's company, Q_Verifica_Imprime_Dados for it, Q_Relatorio (left on its first
+// row) and Q_SIF, and sets the print state: no column offset, the certificate number,
+// the number of orders, model 0, and outside the billing method "METODO_C" the
+// reference consignee and destination (the first order's customer and its city) and
+// the totals of the rows; the DIVERSOS guard cleared. Raises korvo::Exception when an
+// order does not exist.
+void PrepareCertificateForm(TF_CertificadoInspecao& form, const QList<qint64>& orders, int certificateNumber);
+
+// Opens a report on RDprint1 (component 1) or RDprint2 of the form, calls the print
+// export with the address of the host's form variable and closes the report, also when
+// the export raises (the exception is raised again once the pages are in `pages`).
+void RunPrintExport(const LoadedLibrary& library, const QString& exportName, TF_CertificadoInspecao*& form,
+                    int component, TRDprintPaginas& pages);
+
+// The pages as the host writes them out: a page grows to the last line written on any
+// page, so that a cell below the page size (a footer under a preset of fewer lines)
+// still shows.
+TRDprintPaginas PagesForOutput(TRDprintPaginas pages);
+
+// The options of the command, added to the host's parser.
+void AddPrintOptions(QCommandLineParser& parser);
+// print EXPORT_NAME: one document, written into the output folder.
+int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser);
+
+} // namespace korvo::host
