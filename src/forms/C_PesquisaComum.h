@@ -40,6 +40,11 @@ inline const QString kClausulaWhere = QStringLiteral("/* Clausula WHERE */");
 inline const QString kClausulaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 inline const QString kParametroPalavra = QStringLiteral("PALAVRA_PESQUISA");
 
+// The comparison operators that follow the LIKE operators in every operator list.
+inline QStringList ComparacoesPesquisa() {
+    return {QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+}
+
 // "NOME" for NOME; a double quote inside is doubled.
 QString IdentificadorCitado(const QString& nome);
 

@@ -24,9 +24,7 @@ TVariantePesquisa Variante() {
 } // namespace
 
 QStringList TF_PesquisaGlobal2::Operadores() {
-    return {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="),
-            QStringLiteral("<"),        QStringLiteral("<="),       QStringLiteral(">"),          QStringLiteral(">="),
-            QStringLiteral("<>")};
+    return QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")} + ComparacoesPesquisa();
 }
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* owner) : TF_PesquisaPalavra(owner, Variante()) {

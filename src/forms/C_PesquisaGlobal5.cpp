@@ -17,9 +17,7 @@ TVariantePesquisa Variante() {
 } // namespace
 
 QStringList TF_PesquisaGlobal5::Operadores() {
-    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"), QStringLiteral("="),
-            QStringLiteral("<"),        QStringLiteral("<="),         QStringLiteral(">"),        QStringLiteral(">="),
-            QStringLiteral("<>")};
+    return QStringList{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")} + ComparacoesPesquisa();
 }
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* owner) : TF_PesquisaGlobal5(owner, QStringLiteral("F_PesquisaGlobal5")) {}
