@@ -42,4 +42,8 @@ for doc in \
 done
 
 echo
+echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), the banks' answers and the return reports"
+"$HOST" boleto-demo "$OUT/boleto" | tee "$OUT/boleto.txt"
+
+echo
 echo "The demo wrote its files into: $OUT"

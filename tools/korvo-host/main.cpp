@@ -1,6 +1,7 @@
 // korvo-host: a small host of the library. It opens the host database, leaves the
 // session parameters for the library, loads it, hands over its connection and runs
 // what the command line asks.
+#include "BoletoDemo.h"
 #include "HostSession.h"
 #include "PrintCommand.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral("Host program of the meat-packing ERP plug-in library.\n\n"
                                                     "Commands:\n  sync   hand the connection to the library and report what it took over\n"
                                                     "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file"));
+    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-demo OUTPUT_DIR   write remittances of banks 341, 653 and 104, read the banks' answers and print the return reports"));
     parser.addHelpOption();
     QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Unix socket of the host database (default: $KORVO_DB_SOCKET)."), QStringLiteral("path"));
     QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user (default: korvo)."), QStringLiteral("name"), QStringLiteral("korvo"));
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     s.library = parser.isSet(library) ? parser.value(library) : DefaultLibraryPath();
     s.language = parser.value(language).toInt();
     s.company = parser.value(company).toInt();
+    if (parser.positionalArguments().value(0) == QLatin1String("boleto-demo")) return CommandBoletoDemo(parser.positionalArguments());
     if (s.socket.isEmpty()) {
         std::fprintf(stderr, "korvo-host: no database socket (--socket or KORVO_DB_SOCKET)\n");
         return 2;
