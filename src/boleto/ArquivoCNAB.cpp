@@ -271,6 +271,10 @@ void VerificarRetornoVazio(const QStringList& Retorno) {
     if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
 }
 
+QString EnderecoCNAB(const TEndereco& AEndereco) {
+    return AEndereco.Rua() + u' ' + AEndereco.Numero() + u' ' + AEndereco.Complemento();
+}
+
 QString CodigoInscricaoCNAB400(TTipoInscricao tipo) {
     switch (tipo) {
     case tiPessoaFisica: return QStringLiteral("01");

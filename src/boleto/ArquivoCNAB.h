@@ -129,6 +129,9 @@ void VerificarTitulosRemessa(const TCobranca& ACobranca);
 // Raises "O retorno está vazio. Não há dados para processar" for an empty file.
 void VerificarRetornoVazio(const QStringList& Retorno);
 
+// The payer's street, number and complement, as the address field of a record holds them.
+QString EnderecoCNAB(const TEndereco& AEndereco);
+
 // The registration type of a person as the CNAB 400 records write it: "01" natural
 // person, "02" company, "03" anything else.
 QString CodigoInscricaoCNAB400(TTipoInscricao tipo);

@@ -180,7 +180,7 @@ QString SegmentoQ(const TTitulo& t, int i) {
         .Constante(CodigoInscricaoSacado(s.TipoInscricao()))
         .R0(s.NumeroCPFCGC(), 15)
         .LB(s.Nome(), 40)
-        .LB(e.Rua() + u' ' + e.Numero() + u' ' + e.Complemento(), 40)
+        .LB(EnderecoCNAB(e), 40)
         .LB(e.Bairro(), 15)
         .L0(e.CEP(), 8)
         .LB(e.Cidade(), 15)

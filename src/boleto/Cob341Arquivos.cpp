@@ -83,8 +83,6 @@ TEspecieDocumento EspecieRetorno(const TRegistroLido& r) {
     }
 }
 
-QString EnderecoSacado(const TEndereco& e) { return e.Rua() + u' ' + e.Numero() + u' ' + e.Complemento(); }
-
 } // namespace
 
 bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const {
@@ -153,7 +151,7 @@ bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa)
             .R0(s.NumeroCPFCGC(), 14)
             .LB(s.Nome(), 30)
             .Brancos(10)
-            .LB(EnderecoSacado(e), 40)
+            .LB(EnderecoCNAB(e), 40)
             .LB(e.Bairro(), 12)
             .L0(e.CEP(), 8)
             .LB(e.Cidade(), 15)

@@ -29,6 +29,11 @@ using namespace korvo;
 using boletoteste::Data;
 using boletoteste::MensagemDe;
 
+// Runs of blanks and zeros; a text padded with blanks on the right.
+inline QString B(int n) { return QString(n, u' '); }
+inline QString Z(int n) { return QString(n, u'0'); }
+inline QString E(const QString& s, int n) { return s.leftJustified(n, u' '); }
+
 // One field of a record: its name, first and last position (1-based) and its text.
 struct Campo {
     const char* nome;

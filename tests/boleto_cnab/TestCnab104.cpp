@@ -12,19 +12,18 @@
 
 using namespace korvo;
 using namespace Qt::StringLiterals;
+using cnabteste::B;
 using cnabteste::Campo;
 using cnabteste::ComLimite;
 using cnabteste::ConferirRegistro;
 using cnabteste::Data;
+using cnabteste::E;
 using cnabteste::Fixture;
 using cnabteste::Linha;
 using cnabteste::MensagemDe;
+using cnabteste::Z;
 
 namespace {
-
-QString B(int n) { return QString(n, u' '); }
-QString Z(int n) { return QString(n, u'0'); }
-QString E(const QString& s, int n) { return s.leftJustified(n, u' '); }
 
 class Cnab104 : public boletoteste::ComBancos {
 protected:

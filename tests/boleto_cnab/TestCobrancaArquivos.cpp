@@ -12,10 +12,9 @@ using cnabteste::GravarBytes;
 using cnabteste::LerBytes;
 using cnabteste::Linha;
 using cnabteste::MensagemDe;
+using cnabteste::Z;
 
 namespace {
-
-QString Z13() { return QString(13, u'0'); }
 
 class CobrancaArquivos : public boletoteste::ComBancos {
 protected:
@@ -151,8 +150,8 @@ TEST_F(CobrancaArquivos, BankChosenByTheCodeInTheFile) {
     QString header = Linha(400, {{1, u"02RETORNO01COBRANCA"_s}, {77, u"341"_s}, {95, u"160825"_s}, {109, u"00005"_s},
                                  {390, u"00006"_s}});
     const QString detalhe = Linha(400, {{1, u"102"_s}, {63, u"0000000012"_s}, {80, u"021"_s}, {109, u"06"_s},
-                                        {153, Z13()}, {174, u"01"_s}, {176, Z13()}, {215, Z13() + Z13() + Z13()},
-                                        {267, Z13() + Z13()}, {294, u"00000000"_s}});
+                                        {153, Z(13)}, {174, u"01"_s}, {176, Z(13)}, {215, Z(39)},
+                                        {267, Z(26)}, {294, u"00000000"_s}});
     const QString nome = Caminho("retorno.ret");
     m_cobranca.SetNomeArquivo(nome);
     GravarBytes(nome, (header + u"\n"_s + detalhe + u"\n9\n"_s).toLatin1());
