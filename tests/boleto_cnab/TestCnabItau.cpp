@@ -313,7 +313,7 @@ TEST_F(CnabItau, ReturnErrorsLoseNothing) {
 TEST_F(CnabItau, RoundTrip) {
     // The bank's answer to a remittance: each slip of the file registered, with its own
     // numbers and value.
-    for (const QString banco : {u"341"_s, u"653"_s}) {
+    for (const QString& banco : {u"341"_s, u"653"_s}) {
         TCobranca remessa;
         remessa.SetDataArquivo(Data(2025, 8, 16));
         for (int i = 1; i <= 3; ++i) {
