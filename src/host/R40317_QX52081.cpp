@@ -2,6 +2,13 @@
 // before unload, and the exports that the host binds by name.
 #ifndef KORVO_WITHOUT_BOLETO
 #include "boleto/BancoRegistry.h"
+#include "boleto/UDeDadosParaJSON.h"
+#endif
+#ifndef KORVO_WITHOUT_FORMS
+#include "forms/C_PesquisaGlobal.h"
+#include "forms/C_PesquisaGlobal2.h"
+#include "forms/C_PesquisaGlobal5.h"
+#include "forms/C_PesquisaGlobalXE.h"
 #endif
 #include "host/LibraryApplication.h"
 #include "host/U_Datamodule_Library.h"
@@ -40,10 +47,20 @@ void startUp() {
     // The bank classes of the slip library, found by name.
 #ifndef KORVO_WITHOUT_BOLETO
     RegisterBankClasses();
+    // The field maps of the boleto-registration API.
+    CriarCamposDeDadosParaJSON();
 #endif
     if (!QCoreApplication::instance())
         throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
-    // Owned by the library's application object, in this order.
+    // Created in this order. The search dialogs are top-level windows, owned through their
+    // globals (a window cannot be a child of the non-widget owner object); the data module
+    // is owned by the library's application object.
+#ifndef KORVO_WITHOUT_FORMS
+    F_PesquisaGlobal = new TF_PesquisaGlobal();
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    F_PesquisaGlobalXE = new TF_PesquisaGlobalXE();
+#endif
     DataModule_Library = new TDataModule_Library(LibraryApplication);
     // The library's date format: every date converted without an explicit format uses it.
     InitFormatSettings();
@@ -51,6 +68,12 @@ void startUp() {
 }
 
 void releaseAll() {
+#ifndef KORVO_WITHOUT_FORMS
+    freeAndClear(F_PesquisaGlobal);
+    freeAndClear(F_PesquisaGlobal2);
+    freeAndClear(F_PesquisaGlobal5);
+    freeAndClear(F_PesquisaGlobalXE);
+#endif
     freeAndClear(DataModule_Library);
 }
 
@@ -69,6 +92,9 @@ __attribute__((constructor)) void libraryLoad() {
 __attribute__((destructor)) void libraryUnload() {
     try {
         releaseAll();
+#ifndef KORVO_WITHOUT_BOLETO
+        LiberarCamposDeDadosParaJSON();
+#endif
     } catch (...) {
     }
     freeAndClear(LibraryApplication);
@@ -102,6 +128,10 @@ KORVO_EXPORT void DBSync(void*, QSqlDatabase* host, void*) {
     db->SetParams(params);
     db->AdoptHandle(host);
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(languageOf(db));
+#ifndef KORVO_WITHOUT_FORMS
+    // The XE search runs on the connection the host hands over.
+    if (F_PesquisaGlobalXE) F_PesquisaGlobalXE->SetConnection(host);
+#endif
 }
 
 KORVO_EXPORT void LibExit() {

@@ -29,15 +29,27 @@ bool TField::IsNumeric() const {
     return m_type == TFieldType::ftInteger || m_type == TFieldType::ftFloat;
 }
 
-QString TField::DisplayText() const {
-    if (DisplayFormat.isEmpty() || IsNull()) return AsString();
-    switch (m_type) {
-    case TFieldType::ftInteger:
-    case TFieldType::ftFloat: return FormatFloat(DisplayFormat, AsFloat());
-    case TFieldType::ftDate:
-    case TFieldType::ftDateTime: return FormatDateTime(DisplayFormat, AsDateTime());
-    default: return AsString();
+QString TField::DisplayText() const { return DisplayTextOf(Value()); }
+
+QString TField::DisplayTextOf(const QVariant& v) const {
+    if (v.isNull()) return {};
+    if (!DisplayFormat.isEmpty()) {
+        switch (m_type) {
+        case TFieldType::ftInteger:
+        case TFieldType::ftFloat: {
+            bool ok = false;
+            const double d = v.typeId() == QMetaType::QString ? FieldTextToFloat(v.toString(), &ok) : v.toDouble(&ok);
+            if (ok) return FormatFloat(DisplayFormat, d);
+            break;
+        }
+        case TFieldType::ftDate:
+        case TFieldType::ftDateTime:
+            if (v.typeId() == QMetaType::QDateTime) return FormatDateTime(DisplayFormat, DateTimeFromQDateTime(v.toDateTime()));
+            break;
+        default: break;
+        }
     }
+    return FieldValueText(v, m_type);
 }
 
 qint64 TField::AsLargeInt() const {
@@ -102,7 +114,29 @@ QByteArray TField::AsBytes() const {
 
 void TField::SetValue(const QVariant& v) { m_owner->SetBufferValue(m_index, v); }
 void TField::SetAsString(const QString& v) {
-    SetValue(v.isEmpty() && m_type != TFieldType::ftString && m_type != TFieldType::ftMemo ? QVariant() : QVariant(v));
+    // As the platform's typed fields take a text: converted to the field's kind with the
+    // format settings ("1,5" into a number, "15/12/2026" into a date); an empty text is
+    // NULL for every kind but text. A text that does not convert raises EConvertError.
+    switch (m_type) {
+    case TFieldType::ftString:
+    case TFieldType::ftMemo:
+    case TFieldType::ftUnknown: SetValue(QVariant(v)); return;
+    default: break;
+    }
+    const QString t = Trim(v);
+    if (t.isEmpty()) { SetValue(QVariant()); return; }
+    switch (m_type) {
+    case TFieldType::ftInteger: SetValue(QVariant::fromValue(StrToInt64(t))); return;
+    case TFieldType::ftFloat: SetValue(StrToFloat(t)); return;
+    case TFieldType::ftDate: SetValue(QDateTimeFromDateTime(StrToDate(t))); return;
+    case TFieldType::ftDateTime: SetValue(QDateTimeFromDateTime(StrToDateTime(t))); return;
+    case TFieldType::ftBoolean: {
+        const QString u = t.toUpper();
+        SetValue(u == QLatin1String("TRUE") || u == QLatin1String("T") || u == QLatin1String("1") || u == QLatin1String("S") || u == QLatin1String("Y"));
+        return;
+    }
+    default: SetValue(QVariant(v)); return;
+    }
 }
 void TField::SetAsInteger(qint64 v) { SetValue(QVariant::fromValue(v)); }
 void TField::SetAsFloat(double v) { SetValue(v); }

@@ -57,6 +57,8 @@ public:
     // The value as a grid or a listing shows it: DisplayFormat when set (a FormatFloat
     // mask for numbers, a FormatDateTime format for dates), else AsString.
     QString DisplayText() const;
+    // The display text of any value of this field (a grid shows other rows than the current).
+    QString DisplayTextOf(const QVariant& v) const;
     qint64 AsLargeInt() const;
     int AsInteger() const;
     double AsFloat() const;
@@ -65,6 +67,7 @@ public:
     QByteArray AsBytes() const;
 
     // Writes go to the edit buffer; the dataset must be in edit or insert state.
+    // SetAsString converts the text to the field's kind with the format settings.
     void SetValue(const QVariant& v);
     void SetAsString(const QString& v);
     void SetAsInteger(qint64 v);
