@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace korvo {
@@ -67,7 +68,8 @@ QList<TMenuItem*> TPopupMenu::Items() const {
 
 namespace {
 int g_exitDepth = 0;
-}
+bool g_exitRefused = false;
+} // namespace
 
 class TControlEventFilter : public QObject {
 public:
@@ -87,6 +89,10 @@ public:
         }
         case QEvent::FocusOut: exit(static_cast<QFocusEvent*>(e)->reason()); return false;
         case QEvent::KeyPress: return keyDown(static_cast<QKeyEvent*>(e));
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_events->OnClick && m_self->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+                RunGuarded([&] { m_events->OnClick(m_self); });
+            return false;
         case QEvent::MouseButtonDblClick:
             if (m_events->OnDblClick) RunGuarded([&] { m_events->OnDblClick(m_self); });
             return false;
@@ -105,6 +111,7 @@ private:
             m_events->WriteValue();
             if (m_events->OnExit) m_events->OnExit(m_self);
         });
+        g_exitRefused = !ok;
         if (!ok && self && self->isVisible() && self->isEnabled()) self->setFocus(Qt::OtherFocusReason);
         --g_exitDepth;
     }
@@ -125,6 +132,8 @@ TControlEvents::~TControlEvents() {
 }
 
 bool TControlEvents::ExitInProgress() { return g_exitDepth > 0; }
+bool TControlEvents::ExitRefused() { return g_exitRefused; }
+void TControlEvents::ClearExitRefused() { g_exitRefused = false; }
 
 void TControlEvents::InstallControlEvents(QWidget* self) {
     m_self = self;

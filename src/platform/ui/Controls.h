@@ -64,6 +64,10 @@ public:
     // True while an exit check runs or the focus is being put back after one refused:
     // the other controls' events wait.
     static bool ExitInProgress();
+    // Whether the last exit check refused to let the focus go (a caller that takes the
+    // focus away to finish an edit clears it first and stops when it is set).
+    static bool ExitRefused();
+    static void ClearExitRefused();
 
 protected:
     void InstallControlEvents(QWidget* self);

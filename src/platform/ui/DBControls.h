@@ -57,6 +57,8 @@ public:
     void SetDataField(const QString& name) { m_link->SetFieldName(name); }
     TField* Field() const { return m_link->Field(); }
     TFieldDataLink* DataLink() const { return m_link; }
+    // Writes what the user changed into the field now; raises when the field refuses it.
+    void UpdateRecord() { m_link->UpdateRecord(); }
 
 protected:
     void InstallDataLink(QWidget* self);

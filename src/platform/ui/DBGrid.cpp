@@ -84,6 +84,7 @@ TGridColumn* TDataGridBase::AddColumn(const QString& fieldName, const QString& c
     c->Caption = caption;
     if (width > 0) c->Width = width;
     c->Index = ColumnCount();
+    c->Grid = this;
     m_columns.push_back(std::move(c));
     ColumnsChanged();
     return m_columns.back().get();

@@ -18,6 +18,8 @@
 
 namespace korvo {
 
+class TDataGridBase;
+
 enum class TcxDataSortOrder { soNone, soAscending, soDescending };
 
 // A column of a grid: the field it shows, its title and look. TDBGrid calls it TColumn
@@ -35,6 +37,7 @@ public:
     int BandIndex = 0;              // banded views
     int Index = 0;                  // position in the grid
     QString Name;
+    TDataGridBase* Grid = nullptr;  // the grid the column belongs to
 };
 using TColumn = TGridColumn;
 using TcxGridDBColumn = TGridColumn;

@@ -58,6 +58,9 @@ public:
     // Moves the focus to a control; null takes it from every control of the form.
     void SetActiveControl(QWidget* control);
 
+    // Moves the focus to the next control in tab order (what Tab does).
+    void SelectNextControl(bool forward = true) { focusNextPrevChild(forward); }
+
     // Frees the form once the current event has been handled.
     void Release();
 
