@@ -214,26 +214,32 @@ void TF_EntryGrid5::B_AlteraClick(QObject*) {}
 void TF_EntryGrid5::B_ExcluiClick(QObject*) {}
 void TF_EntryGrid5::B_SairClick(QObject*) { Close(); }
 
-void TF_EntryGrid5::ordena(TDataSet* dataSet, const QString& campo, const QString& direcao) {
+namespace {
+void ordenaConsulta(TDataSet* dataSet, const QString& campo, const QString& direcao) {
     TWaitCursor ampulheta;
     auto* q = qobject_cast<TQuery*>(dataSet);
     if (!q) return;
     q->SQL().SetLines(OrdenaLista(q->SQL().Lines(), campo, direcao, TRegraMarcadorWhere::SeAusente));
     q->Open();
 }
+} // namespace
+
+void OrdenaVisaoPorColuna(TcxGridDBTableView* view, TcxGridDBColumn* column) {
+    if (!view || !column) return;
+    const bool desc = column->SortOrder == TcxDataSortOrder::soAscending;
+    ordenaConsulta(view->DataSet(), column->FieldName, desc ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    for (int i = 0; i < view->ColumnCount(); ++i) view->Column(i)->SortOrder = TcxDataSortOrder::soNone;
+    column->SortOrder = desc ? TcxDataSortOrder::soDescending : TcxDataSortOrder::soAscending;
+}
 
 void TF_EntryGrid5::CliqueTitulo(TColumn* column) {
     if (!column) return;
-    ordena(column->Grid ? column->Grid->DataSet() : MainTable, column->FieldName, QString());
+    ordenaConsulta(column->Grid ? column->Grid->DataSet() : MainTable, column->FieldName, QString());
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridDBTableView* view, TcxGridDBColumn* column) {
-    if (!view || !column) return;
     // The clicked column decides, whatever column holds the focus.
-    const QString direcao = column->SortOrder == TcxDataSortOrder::soAscending ? QStringLiteral("DESC") : QStringLiteral("ASC");
-    ordena(view->DataSet(), column->FieldName, direcao);
-    for (int i = 0; i < view->ColumnCount(); ++i) view->Column(i)->SortOrder = TcxDataSortOrder::soNone;
-    column->SortOrder = direcao == QLatin1String("DESC") ? TcxDataSortOrder::soDescending : TcxDataSortOrder::soAscending;
+    OrdenaVisaoPorColuna(view, column);
 }
 
 } // namespace korvo

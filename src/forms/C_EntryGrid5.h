@@ -35,6 +35,10 @@ void PreparaTabelaCriterios(TQuery* criterios, TUpdateSQL* atualizacao, const QS
 // the target is emptied first.
 void CopiaCriterios(TDataSet* origem, TQuery* destino);
 
+// Sorts a table view's query by a column: DESC when the column is sorted ascending, else
+// ASC; the column then shows its new order, the others none.
+void OrdenaVisaoPorColuna(TcxGridDBTableView* view, TcxGridDBColumn* column);
+
 class TF_EntryGrid5 : public TForm {
     Q_OBJECT
 public:
@@ -90,7 +94,6 @@ protected:
     virtual void MainTableAfterDelete(TDataSet* dataSet);
 
 private:
-    void ordena(TDataSet* dataSet, const QString& campo, const QString& direcao);
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
     bool NO_Insert = false;
     bool NO_Update = false;

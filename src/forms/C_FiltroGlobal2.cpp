@@ -183,20 +183,25 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TForm(parent) {
     layout->addLayout(barra);
 
     auto* cabecalho = new QHBoxLayout;
-    auto rotulo = [this, cabecalho](const char* texto, int largura) {
-        auto* l = new QLabel(QString::fromUtf8(texto), this);
-        if (largura) l->setFixedWidth(largura);
-        cabecalho->addWidget(l);
-    };
-    rotulo("Critério de Seleção", 60);
-    rotulo("Campo", 200);
-    rotulo("Operador", 120);
-    rotulo("Valor", 0);
+    auto* titulo = new QLabel(QStringLiteral("Critério de Seleção"), this);
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    cabecalho->addWidget(titulo);
+    cabecalho->addStretch(1);
     DBNavigator1 = new TDBNavigator(this, QStringLiteral("DBNavigator1"), TDBNavigator::nbInsert | TDBNavigator::nbDelete);
     DBNavigator1->ConfirmDelete = false;
     DBNavigator1->SetDataSource(DS_Criterio);
     cabecalho->addWidget(DBNavigator1);
     layout->addLayout(cabecalho);
+    auto* colunas = new QHBoxLayout;
+    colunas->setContentsMargins(66, 0, 0, 0);
+    for (const auto& [texto, largura] : {std::pair{"Campo", 202}, {"Operador", 122}, {"Valor", 0}}) {
+        auto* l = new QLabel(QString::fromUtf8(texto), this);
+        if (largura) l->setFixedWidth(largura);
+        colunas->addWidget(l);
+    }
+    layout->addLayout(colunas);
 
     DBCtrlGrid1 = new TDBCtrlGrid(this, QStringLiteral("DBCtrlGrid1"), 8, 28);
     DBCtrlGrid1->SetDataSource(DS_Criterio);

@@ -49,6 +49,15 @@ T* texto(TLayoutBand* banda, double left, double top, double width, const QStrin
     return t;
 }
 
+// A field as the grid shows it (the date without its time).
+class TTextoCampo : public TLayoutDataText {
+public:
+    QString Text(const TLayoutContext&) const override {
+        if (!DataSet || DataField.isEmpty()) return {};
+        return DataSet->FieldByName(DataField)->DisplayText();
+    }
+};
+
 TLayoutShape* regua(TLayoutBand* banda, double top, double width) {
     auto* r = banda->Add<TLayoutShape>();
     r->Top = top;
@@ -131,7 +140,7 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio() {
     double x = 0;
     for (const Coluna& c : kColunas) {
         texto<TLayoutLabel>(cabecalho, x, 22, c.larguraMm - 1, QString::fromUtf8(c.titulo), true);
-        auto* dado = texto<TLayoutDataText>(detalhe, x, 0.3, c.larguraMm - 1);
+        auto* dado = texto<TTextoCampo>(detalhe, x, 0.3, c.larguraMm - 1);
         dado->DataSet = Q_Inconsistencia;
         dado->DataField = QString::fromLatin1(c.campoRelatorio);
         if (dado->DataField == QLatin1String("DESCRICAO_ERRO")) {

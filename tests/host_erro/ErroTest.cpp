@@ -145,7 +145,8 @@ TEST_F(Erro, AnAccountingErrorListsTheSessionsInconsistenciesPrintsThemAndClears
     QSqlDatabase other = korvo::test::OpenTestDatabase(QStringLiteral("other_session"));
     ExecSql(other, "INSERT INTO korvo_fis.inconsistencia_contabilizacao (codigo_empresa, descricao_erro) VALUES (9, 'de outro usuário')");
     pending(1, "NF", "Conta contábil não encontrada para o produto 10");
-    pending(1, "CT", QString(300, QLatin1Char('x')));
+    const QString longa = QStringLiteral("Lançamento sem contrapartida ").repeated(10);
+    pending(1, "CT", longa);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inconsistencias.pdf");
@@ -174,7 +175,7 @@ TEST_F(Erro, AnAccountingErrorListsTheSessionsInconsistenciesPrintsThemAndClears
     EXPECT_EQ(rows, 2) << "the other session's row is not listed";
     EXPECT_EQ(footer, "Total:2");
     EXPECT_EQ(header, "Espécie");
-    EXPECT_EQ(descricao, QString(250, QLatin1Char('x'))) << "ordered by date and kind: CT first, cut at 250";
+    EXPECT_EQ(descricao, longa.left(250)) << "ordered by date and kind: CT first, cut at 250";
     EXPECT_EQ(empresa, "FRIGORÍFICO SERRA AZUL LTDA");
     EXPECT_TRUE(QRegularExpression(R"(^\d\d/\d\d/\d{4} a \d\d/\d\d/\d{4}$)").match(periodo).hasMatch()) << periodo.toStdString();
     EXPECT_FALSE(F_Erro->isVisible()) << "the error dialog stays away on this road";

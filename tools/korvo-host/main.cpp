@@ -3,6 +3,7 @@
 // what the command line asks.
 #include "BoletoDemo.h"
 #include "HostSession.h"
+#include "WindowCommand.h"
 #include "PrintCommand.h"
 
 #include "platform/db/Database.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Default company code."), QStringLiteral("n"), QStringLiteral("1"));
     parser.addOptions({socket, user, library, language, company});
     AddPrintOptions(parser);
+    AddWindowOptions(parser);
+    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  window   open a list form of the library in a window (--form, --close-after)"));
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("sync (default) or print"));
     parser.process(app);
 
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
     try {
         if (command == QLatin1String("sync")) return commandSync(s);
         if (command == QLatin1String("print")) return CommandPrint(s, parser);
+        if (command == QLatin1String("window")) return CommandWindow(s, parser);
         std::fprintf(stderr, "korvo-host: unknown command %s\n", command.toUtf8().constData());
         return 2;
     } catch (const korvo::Exception& e) {

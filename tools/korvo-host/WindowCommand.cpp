@@ -1,0 +1,62 @@
+#include "WindowCommand.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/FormRegistry.h"
+#include "prints/kit/LibraryExports.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+#include <cstdio>
+
+namespace korvo::host {
+
+namespace {
+
+const QCommandLineOption& formOption() {
+    static const QCommandLineOption o(QStringLiteral("form"), QStringLiteral("window: the form to open (default: empresas; list: the forms offered)."),
+                                      QStringLiteral("name"), QStringLiteral("empresas"));
+    return o;
+}
+const QCommandLineOption& closeAfterOption() {
+    static const QCommandLineOption o(QStringLiteral("close-after"), QStringLiteral("window: close the window after this many milliseconds."),
+                                      QStringLiteral("ms"));
+    return o;
+}
+
+void out(const QString& s) { std::fprintf(stdout, "%s\n", s.toUtf8().constData()); }
+
+} // namespace
+
+void AddWindowOptions(QCommandLineParser& parser) { parser.addOptions({formOption(), closeAfterOption()}); }
+
+int CommandWindow(const HostSettings& settings, const QCommandLineParser& parser) {
+    QSqlDatabase db = OpenHostConnection(settings);
+    WriteSessionParameters(db, DefaultSessionParameters(settings));
+    LoadedLibrary lib(settings.library);
+    auto dbSync = reinterpret_cast<DBSyncProc>(lib.Symbol("DBSync"));
+    auto libExit = reinterpret_cast<LibExitProc>(lib.Symbol("LibExit"));
+    dbSync(nullptr, &db, nullptr);
+    const QString name = parser.value(formOption());
+    int rc = 0;
+    if (name == QLatin1String("list")) {
+        for (const QString& n : RegisteredForms()) out(n + QStringLiteral("  ") + RegisteredFormCaption(n));
+    } else if (std::unique_ptr<TForm> form = CreateRegisteredForm(name)) {
+        out(QStringLiteral("Window: %1 (%2)").arg(form->Caption(), name));
+        bool ok = false;
+        const int ms = parser.value(closeAfterOption()).toInt(&ok);
+        if (ok && ms >= 0) QTimer::singleShot(ms, form.get(), [f = form.get()] { f->Close(); });
+        // The form closes through its own questions; the host then frees it, before the
+        // library that holds its code goes.
+        form->ShowModal();
+        out(QStringLiteral("Window closed."));
+    } else {
+        std::fprintf(stderr, "korvo-host: the library offers no form named %s\n", name.toUtf8().constData());
+        rc = 2;
+    }
+    libExit();
+    lib.Unload();
+    return rc;
+}
+
+} // namespace korvo::host
