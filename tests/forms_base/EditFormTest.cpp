@@ -184,6 +184,20 @@ TEST_F(EditForm, DeleteAsksOrTakesTheAnswer) {
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(EditForm, TheQuestionsSpeakTheDispatchersLanguage) {
+    TLangDispatcher lang;
+    TLangDispatcher::SetMain(&lang);
+    lang.SetActiveLanguage(TLangDispatcher::English);
+    answers = {mrNo};
+    form->ExcluiRegistro(list.get(), true, mrYes);
+    lang.SetActiveLanguage(TLangDispatcher::Spanish);
+    answers = {mrNo};
+    form->ExcluiRegistro(list.get(), true, mrYes);
+    TLangDispatcher::SetMain(nullptr);
+    EXPECT_EQ(messages, QStringList({"Do you delete record?", "Desea borrar el registro?"}));
+    EXPECT_EQ(list->RecordCount(), 5);
+}
+
 TEST_F(EditForm, WithoutTheChangeRightTheFormIsReadOnlyUntilTheNextNew) {
     rights(0, 1, 0);
     form->grid->SetReadOnly(false);

@@ -44,10 +44,12 @@ public:
         g->SetReadOnly(true);
         layout->addWidget(g);
         B_Novo->OnClick = [this](QObject*) { ++novos; };
+        B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); ++alteras; };
+        B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); ++excluis; };
         resize(700, 400);
     }
     TDataGridBase* grade() const { return Grid ? static_cast<TDataGridBase*>(Grid) : cxGridTV; }
-    int novos = 0;
+    int novos = 0, alteras = 0, excluis = 0;
 };
 
 void showAndWait(QWidget* w) {
@@ -120,6 +122,12 @@ TEST_F(FormsTest, RightsAndRowsSwitchTheButtons) {
 TEST_F(FormsTest, ShortcutsRunTheButtonsAndAltF4Closes) {
     ListaProdutos f;
     showAndWait(&f);
+    QTest::keyClick(&f, Qt::Key_Return, Qt::AltModifier);
+    QTest::keyClick(&f, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_Insert);
+    EXPECT_EQ(f.alteras, 1);
+    EXPECT_EQ(f.excluis, 1);
+    EXPECT_EQ(f.novos, 1);
     bool filterShown = false;
     whileModal([&] {
         TF_FiltroGlobal2* d = f.FiltroAberto();
