@@ -194,18 +194,7 @@ void TF_DetailGrid5::ExcluiRegistro(TQuery* MTable, bool Pergunta, int Retorno) 
     if (Pergunta) Retorno = MessageDlg(TextoTraduzido(siLang_F_DetailGrid5, QStringLiteral("IDS_0")), TMsgDlgType::mtConfirmation, mbYesNo);
     if (Retorno != mrYes) return;
     MainTable = MTable;
-    TTransacaoGravacao transacao(MainTable->Database());
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        OnCommit(true);
-        transacao.Confirma();
-    } catch (...) {
-        transacao.Desfaz();
-        Cancela();
-        throw;
-    }
-    MainTable->CommitUpdates();
+    armazena(true, [this] { MainTable->Delete(); }, [this] { Cancela(); });
 }
 
 void TF_DetailGrid5::Novo() { MainTable->Insert(); }
@@ -215,15 +204,19 @@ void TF_DetailGrid5::Altera() {
 }
 
 void TF_DetailGrid5::Grava() {
+    armazena(false, [this] { MainTable->Post(); }, [this] { Altera(); });
+}
+
+void TF_DetailGrid5::armazena(bool excluindo, const std::function<void()>& passo, const std::function<void()>& naFalha) {
     TTransacaoGravacao transacao(MainTable->Database());
     try {
-        MainTable->Post();
+        passo();
         MainTable->ApplyUpdates();
-        OnCommit(false);
+        OnCommit(excluindo);
         transacao.Confirma();
     } catch (...) {
         transacao.Desfaz();
-        Altera();
+        naFalha();
         throw;
     }
     MainTable->CommitUpdates();

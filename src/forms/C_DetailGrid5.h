@@ -83,6 +83,9 @@ private:
     void leDireitos();
     void restauraObjetos();
     void cancelaPendente();
+    // The save and the delete: the step on MainTable, the apply, OnCommit and the commit in
+    // one transaction; a failure undoes it, runs naFalha and goes on.
+    void armazena(bool excluindo, const std::function<void()>& passo, const std::function<void()>& naFalha);
     std::vector<TSavedObject> SavedObjects;
     bool SaveObjectsNow = false;
     bool m_consulta = false;

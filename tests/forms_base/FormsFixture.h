@@ -1,7 +1,7 @@
 #pragma once
 // A "Data_Base" on the test server with a small product table, the user's rights, the
 // message dialogs answered by the test, and modal forms driven from the event queue.
-#include "TestDb.h"
+#include "../platform_db/DbFixture.h"
 
 #include <QSqlQuery>
 
@@ -17,13 +17,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public DbTest {
 protected:
     void SetUp() override {
-        conn = korvo::test::OpenTestDatabase();
-        db = std::make_unique<korvo::TDatabase>();
-        db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->AdoptHandle(&conn);
+        DbTest::SetUp();
         using korvo::test::ExecSql;
         ExecSql(conn, "DROP TABLE IF EXISTS korvo.t_produto");
         ExecSql(conn, "CREATE TABLE korvo.t_produto (codigo NUMBER(6) PRIMARY KEY, nome VARCHAR2(60), preco NUMBER(12,2), cadastro DATE)");
@@ -49,7 +46,7 @@ protected:
             korvo::test::ExecSql(conn, "DROP TABLE IF EXISTS korvo.t_produto");
             korvo::test::ExecSql(conn, "DELETE FROM korvo.direito_usuario");
         }
-        db.reset();
+        DbTest::TearDown();
     }
 
     void rights(int noInsert, int noUpdate, int noDelete) {
@@ -96,8 +93,6 @@ protected:
         });
     }
 
-    QSqlDatabase conn;
-    std::unique_ptr<korvo::TDatabase> db;
     QStringList messages;
     std::deque<int> answers;
     QStringList errors;

@@ -1,6 +1,6 @@
 // The error dialog as the library's forms meet it: the user text, the technical copy,
 // Enter to close, the silent abort, and the road of the accounting inconsistencies.
-#include "TestDb.h"
+#include "../platform_db/DbFixture.h"
 
 #include "forms/C_Form5.h"
 #include "host/U_Erro.h"
@@ -27,13 +27,10 @@ using korvo::test::QueryValue;
 
 namespace {
 
-class Erro : public ::testing::Test {
+class Erro : public DbTest {
 protected:
     void SetUp() override {
-        conn = korvo::test::OpenTestDatabase();
-        db = std::make_unique<TDatabase>();
-        db->SetDatabaseName(QStringLiteral("Data_Base"));
-        db->AdoptHandle(&conn);
+        DbTest::SetUp();
         ExecSql(conn, "DELETE FROM korvo_fis.inconsistencia_contabilizacao_rows");
         ExecSql(conn, "DELETE FROM korvo_fis.inconsistencia_pendente_rows");
         F_Erro = new TF_Erro();
@@ -42,7 +39,7 @@ protected:
     void TearDown() override {
         SetExceptionHandler({});
         delete F_Erro;
-        db.reset();
+        DbTest::TearDown();
     }
     // Runs the steps once the next modal window is up (looking for one for a second).
     void whenModal(std::function<void(QWidget*)> steps) {
@@ -73,8 +70,6 @@ protected:
         q->ExecSQL();
     }
 
-    QSqlDatabase conn;
-    std::unique_ptr<TDatabase> db;
     QWidget* shown = nullptr;
 };
 
