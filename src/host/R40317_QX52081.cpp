@@ -11,6 +11,7 @@
 #include "forms/C_PesquisaGlobalXE.h"
 #endif
 #include "host/LibraryApplication.h"
+#include "host/U_Erro.h"
 #include "host/U_Datamodule_Library.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -61,6 +62,7 @@ void startUp() {
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     F_PesquisaGlobalXE = new TF_PesquisaGlobalXE();
 #endif
+    F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(LibraryApplication);
     // The library's date format: every date converted without an explicit format uses it.
     InitFormatSettings();
@@ -74,6 +76,9 @@ void releaseAll() {
     freeAndClear(F_PesquisaGlobal5);
     freeAndClear(F_PesquisaGlobalXE);
 #endif
+    // The handler's code goes with the library: the platform must not keep it.
+    SetExceptionHandler(nullptr);
+    freeAndClear(F_Erro);
     freeAndClear(DataModule_Library);
 }
 
@@ -115,8 +120,10 @@ using namespace korvo;
 KORVO_EXPORT void DBSync(void*, QSqlDatabase* host, void*) {
     if (LibraryApplication && LibraryApplication->StartupFailure) std::rethrow_exception(LibraryApplication->StartupFailure);
     if (!DataModule_Library) throw Exception(QStringLiteral("A biblioteca foi liberada (LibExit) e não pode ser sincronizada."));
-    // Errors of the library's own forms go to its error handler from here on. The error
-    // dialog installs its handler when it exists; until then the guard logs them.
+    // Errors raised in the event handlers of the library's forms go to the error dialog.
+    SetExceptionHandler([](const std::exception& e) {
+        if (F_Erro) F_Erro->Translate(nullptr, e);
+    });
     TDatabase* db = DataModule_Library->Database1;
     db->CloseDataSets();
     db->Close();
