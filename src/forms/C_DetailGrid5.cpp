@@ -59,7 +59,9 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TForm(parent) {
     Sair1 = PopupMenu1->Add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
-    // The item menu of descendants' grids: its shortcuts work when a descendant attaches it.
+    // The item menu of descendants' grids: a descendant shows it on its item grid and adds
+    // its items to that grid (grid->addActions(PopupMenu2->actions())), where their
+    // shortcuts then work.
     PopupMenu2 = new TPopupMenu(this, QStringLiteral("PopupMenu2"));
     Adiciona1 = new TMenuItem(PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
     Modifica1 = new TMenuItem(PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return));
