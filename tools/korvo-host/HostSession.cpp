@@ -61,6 +61,26 @@ void* LoadedLibrary::Symbol(const char* name) const {
     return p;
 }
 
+SyncedLibrary::SyncedLibrary(QSqlDatabase& db, const HostSettings& s) : m_library(s.library) {
+    WriteSessionParameters(db, DefaultSessionParameters(s));
+    auto dbSync = reinterpret_cast<DBSyncProc>(m_library.Symbol("DBSync"));
+    dbSync(nullptr, &db, nullptr);
+}
+
+SyncedLibrary::~SyncedLibrary() {
+    try {
+        Release();
+    } catch (...) {
+    }
+}
+
+void SyncedLibrary::Release() {
+    if (m_released) return;
+    m_released = true;
+    reinterpret_cast<LibExitProc>(m_library.Symbol("LibExit"))();
+    m_library.Unload();
+}
+
 QString DefaultLibraryPath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(korvo::kLibraryFileName));
 }

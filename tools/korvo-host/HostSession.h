@@ -43,4 +43,21 @@ private:
 
 QString DefaultLibraryPath();
 
+// The library as a host holds it after the handshake: the session parameters written, the
+// library loaded and DBSync called with the host's connection. Release (or destruction,
+// also when a command fails) calls LibExit and unloads it, once.
+class SyncedLibrary {
+public:
+    SyncedLibrary(QSqlDatabase& db, const HostSettings& s);
+    ~SyncedLibrary();
+    SyncedLibrary(const SyncedLibrary&) = delete;
+    SyncedLibrary& operator=(const SyncedLibrary&) = delete;
+    const LoadedLibrary& Library() const { return m_library; }
+    void Release();
+
+private:
+    LoadedLibrary m_library;
+    bool m_released = false;
+};
+
 } // namespace korvo::host

@@ -257,11 +257,7 @@ int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser)
         return 2;
     }
     QSqlDatabase db = OpenHostConnection(settings);
-    WriteSessionParameters(db, DefaultSessionParameters(settings));
-    LoadedLibrary lib(settings.library);
-    auto dbSync = reinterpret_cast<DBSyncProc>(lib.Symbol("DBSync"));
-    auto libExit = reinterpret_cast<LibExitProc>(lib.Symbol("LibExit"));
-    dbSync(nullptr, &db, nullptr);
+    SyncedLibrary lib(db, settings);
 
     // A batch host shows no windows: the messages of the print go to the error output.
     SetMessageHook([](const TMessageRequest& m) {
@@ -288,7 +284,7 @@ int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser)
         TF_CertificadoInspecao* formVar = form.get();
         TRDprintPaginas pages;
         try {
-            RunPrintExport(lib, exportName, formVar, component, pages);
+            RunPrintExport(lib.Library(), exportName, formVar, component, pages);
         } catch (const EAbort&) {
             std::fprintf(stderr, "korvo-host: %s: the print was stopped; nothing written\n", exportName.toUtf8().constData());
             result = 1;
@@ -306,8 +302,7 @@ int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser)
         }
     }
     SetMessageHook({});
-    libExit();
-    lib.Unload();
+    lib.Release();
     return result;
 }
 

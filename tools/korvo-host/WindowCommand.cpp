@@ -32,11 +32,7 @@ void AddWindowOptions(QCommandLineParser& parser) { parser.addOptions({formOptio
 
 int CommandWindow(const HostSettings& settings, const QCommandLineParser& parser) {
     QSqlDatabase db = OpenHostConnection(settings);
-    WriteSessionParameters(db, DefaultSessionParameters(settings));
-    LoadedLibrary lib(settings.library);
-    auto dbSync = reinterpret_cast<DBSyncProc>(lib.Symbol("DBSync"));
-    auto libExit = reinterpret_cast<LibExitProc>(lib.Symbol("LibExit"));
-    dbSync(nullptr, &db, nullptr);
+    SyncedLibrary lib(db, settings);
     const QString name = parser.value(formOption());
     int rc = 0;
     if (name == QLatin1String("list")) {
@@ -54,8 +50,7 @@ int CommandWindow(const HostSettings& settings, const QCommandLineParser& parser
         std::fprintf(stderr, "korvo-host: the library offers no form named %s\n", name.toUtf8().constData());
         rc = 2;
     }
-    libExit();
-    lib.Unload();
+    lib.Release();
     return rc;
 }
 

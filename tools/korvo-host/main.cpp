@@ -25,11 +25,7 @@ void out(const QString& s) { std::fprintf(stdout, "%s\n", s.toUtf8().constData()
 // sync: the handshake alone, reporting what the library took over.
 int commandSync(const HostSettings& settings) {
     QSqlDatabase db = OpenHostConnection(settings);
-    WriteSessionParameters(db, DefaultSessionParameters(settings));
-    LoadedLibrary lib(settings.library);
-    auto dbSync = reinterpret_cast<DBSyncProc>(lib.Symbol("DBSync"));
-    auto libExit = reinterpret_cast<LibExitProc>(lib.Symbol("LibExit"));
-    dbSync(nullptr, &db, nullptr);
+    SyncedLibrary lib(db, settings);
     out(QStringLiteral("DBSync: the library took over the host's connection."));
     if (TDatabase* data = FindDatabase(QStringLiteral("Data_Base"))) {
         out(QStringLiteral("Session parameters of \"Data_Base\":"));
@@ -37,8 +33,7 @@ int commandSync(const HostSettings& settings) {
     }
     if (TLangDispatcher* lang = TLangDispatcher::Main())
         out(QStringLiteral("Active language: %1 (%2)").arg(lang->ActiveLanguage()).arg(lang->LanguageNames().value(lang->ActiveLanguage() - 1)));
-    libExit();
-    lib.Unload();
+    lib.Release();
     out(QStringLiteral("LibExit: the library was released and unloaded."));
     return 0;
 }
