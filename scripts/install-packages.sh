@@ -24,5 +24,7 @@ fi
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Runs that install at the same time (several checkouts on one machine) wait for each other.
+LOCK=/tmp/korvo-apt.lock
+$SUDO flock "$LOCK" apt-get update -qq
+$SUDO flock "$LOCK" apt-get install -y -qq --no-install-recommends "${missing[@]}"
