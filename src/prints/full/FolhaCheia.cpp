@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
+#include "prints/kit/PassosImpressao.h"
 #include "prints/kit/U_CertificadoInspecao.h"
 
 #include <memory>
@@ -17,25 +18,27 @@ namespace {
 constexpr int kFonte = frNormal;
 constexpr int kMaximoLinhasReservadas = 8;
 
-QString Com(const char* tag, const QString& antes, const QString& depois) {
-    return tag ? antes + QLatin1String(tag) + QLatin1Char(' ') + depois : antes + depois;
+TSqlImpressao SqlDe(const TLayoutFolhaCheia& layout) {
+    return {.Forma = layout.EstiloSql == TEstiloSql::Guia ? TFormaSql::Plana : TFormaSql::Recuada,
+            .Pedidos = TPedidosDoDocumento::PedidoDaLinha,
+            .TagVerificacao = layout.TagVerificacao,
+            .TagSelecao = layout.TagSelecao,
+            .TagAtualizacao = layout.TagAtualizacao};
 }
 
 class TImpressaoFolhaCheia {
 public:
     TImpressaoFolhaCheia(TF_CertificadoInspecao& form, const TLayoutFolhaCheia& layout)
-        : f(form), lay(layout), rd(*form.RDprint1), q(*form.Q_Relatorio) {}
+        : f(form), lay(layout), sql(SqlDe(layout)), rd(*form.RDprint1), q(*form.Q_Relatorio) {}
 
     void Executa();
 
 private:
-    bool VerificaProdutos();
     void AplicaPreset();
     void ValoresDoCabecalho();
     QString MontaObservacao() const;
     void Reserva(const QString& texto);
-    QString TipoDocumento() const { return f.RororiRadioGroup1->ItemIndex() != 0 ? QStringLiteral("C") : QStringLiteral("G"); }
-    void Carimba(const QString& tipo);
+    void Carimba() { CarimbaLotes(f, sql, TipoDocumento(f)); }
     void LinhaItem();
     void ImprimePedaco();
     void Preenche();
@@ -46,6 +49,7 @@ private:
 
     TF_CertificadoInspecao& f;
     const TLayoutFolhaCheia& lay;
+    const TSqlImpressao sql;
     TRDprint& rd;
     TQuery& q;
 
@@ -64,7 +68,7 @@ private:
 
 void TImpressaoFolhaCheia::Executa() {
     if (lay.PresetAntesDaVerificacao) AplicaPreset();
-    comestivel = VerificaProdutos();
+    comestivel = VerificaProdutos(f, sql) == 1;
     if (lay.PresetDepoisDaVerificacao) AplicaPreset();
     g = comestivel ? &lay.Comestivel : &lay.NaoComestivel;
     F = g->PrimeiraLinha;
@@ -75,11 +79,11 @@ void TImpressaoFolhaCheia::Executa() {
     ValoresDoCabecalho();
     observacao = MontaObservacao();
     Reserva(observacao);
-    if (lay.CarimboUmaVezPorImpressao) Carimba(TipoDocumento());
+    if (lay.CarimboUmaVezPorImpressao) Carimba();
 
     while (!q.Eof()) {
         ++c;
-        if (!lay.CarimboUmaVezPorImpressao) Carimba(TipoDocumento());
+        if (!lay.CarimboUmaVezPorImpressao) Carimba();
         if (c + b > N && L - F == N) Quebra(TRodape::QuebraDeItens);
         LinhaItem();
         q.Next();
@@ -109,20 +113,6 @@ void TImpressaoFolhaCheia::Executa() {
         }
     }
     Rodape(TRodape::Final);
-}
-
-bool TImpressaoFolhaCheia::VerificaProdutos() {
-    auto consulta = std::make_unique<TQuery>();
-    consulta->SQL().SetLines(LinhasVerificacaoProdutos(lay));
-    consulta->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
-        ->SetAsInteger(q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsLargeInt());
-    consulta->Open();
-    if (consulta->IsEmpty()) {
-        MessageDlg(QStringLiteral("Não há produtos para imprimir!"), TMsgDlgType::mtError, mbOK);
-        consulta.reset();
-        Abort();
-    }
-    return consulta->FieldByName(QStringLiteral("COMESTIVEL"))->AsInteger() == 1;
 }
 
 void TImpressaoFolhaCheia::AplicaPreset() {
@@ -157,26 +147,12 @@ void TImpressaoFolhaCheia::ValoresDoCabecalho() {
 }
 
 QString TImpressaoFolhaCheia::MontaObservacao() const {
-    const QString memo = f.Memo1->Text();
-    const QString doPedido = Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
-    return Trim((lay.MemoSemAparar ? memo : Trim(memo)) + QLatin1Char(' ') + doPedido);
+    return ObservacaoDoMemoEDoPedido(f.Memo1->Text(), Campo(QStringLiteral("OBSERVACAO_CERTIFICADO")), !lay.MemoSemAparar);
 }
 
 void TImpressaoFolhaCheia::Reserva(const QString& texto) {
     b = LinhasReservadas(static_cast<int>(texto.size()), lay.LarguraObservacao);
     e = F + N - 1 - b;
-}
-
-void TImpressaoFolhaCheia::Carimba(const QString& tipo) {
-    auto bloco = std::make_unique<TQuery>();
-    bloco->SQL().SetLines(LinhasCarimboLotes(lay));
-    bloco->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
-        ->SetAsInteger(q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->AsLargeInt());
-    bloco->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
-        ->SetAsInteger(q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->AsLargeInt());
-    bloco->ParamByName(QStringLiteral("TIPO_DOCUMENTO"))->SetAsString(tipo);
-    bloco->ParamByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsInteger(f.iNumeroCertificado);
-    bloco->ExecSQL();
 }
 
 void TImpressaoFolhaCheia::LinhaItem() {
@@ -191,9 +167,7 @@ void TImpressaoFolhaCheia::LinhaItem() {
 }
 
 void TImpressaoFolhaCheia::ImprimePedaco() {
-    const QString pedaco = f.RemoveQuebraLinha(Trim(observacao.left(lay.LarguraObservacao)));
-    observacao.remove(0, lay.LarguraObservacao);
-    Escreve(L, g->ColObservacao, pedaco);
+    Escreve(L, g->ColObservacao, CortaPedaco(observacao, {.Largura = lay.LarguraObservacao}));
 }
 
 void TImpressaoFolhaCheia::Preenche() {
@@ -279,52 +253,6 @@ void TImpressaoFolhaCheia::Rodape(TRodape tipo) {
 int LinhasReservadas(int comprimento, int largura) {
     if (comprimento <= 0) return 0;
     return std::min((comprimento + largura - 1) / largura, kMaximoLinhasReservadas);
-}
-
-QStringList LinhasVerificacaoProdutos(const TLayoutFolhaCheia& layout) {
-    const char* tag = layout.TagVerificacao;
-    if (layout.EstiloSql == TEstiloSql::Guia)
-        return {Com(tag, QStringLiteral("SELECT "), QStringLiteral("DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL")),
-                QStringLiteral("FROM KORVO_MAT.NOTA_SAIDA NOTA"),
-                QStringLiteral(", KORVO_VEN.ITEM_SAIDA_PRODUTO ITEM"),
-                QStringLiteral(", KORVO_VEN.PRODUTO PROD"),
-                QStringLiteral("WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA"),
-                QStringLiteral("AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO"),
-                QStringLiteral("AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO")};
-    return {Com(tag, QStringLiteral("SELECT "), QStringLiteral("DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ")),
-            QStringLiteral("  FROM KORVO_MAT.NOTA_SAIDA NOTA "),
-            QStringLiteral("     , KORVO_VEN.ITEM_SAIDA_PRODUTO ITEM "),
-            QStringLiteral("     , KORVO_VEN.PRODUTO PROD"),
-            QStringLiteral(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA"),
-            QStringLiteral("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO "),
-            QStringLiteral("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO")};
-}
-
-QStringList LinhasCarimboLotes(const TLayoutFolhaCheia& layout) {
-    const bool guia = layout.EstiloSql == TEstiloSql::Guia;
-    // The certificates' block is indented; the guides' block has flat lines.
-    const auto recuo = [guia](const char* espacos) { return guia ? QString() : QLatin1String(espacos); };
-    return {QStringLiteral("BEGIN"),
-            Com(layout.TagSelecao, QStringLiteral("FOR REG IN (SELECT "), QStringLiteral("LE.ID_LOTE_ENTRADA")),
-            recuo("              ") + QStringLiteral("FROM KORVO_FIS.EMPRESA E,"),
-            recuo("                   ") + QStringLiteral("KORVO_VEN.PEDIDO P,"),
-            recuo("                   ") + QStringLiteral("KORVO_VEN.ITEM_PEDIDO IP,"),
-            recuo("                   ") + QStringLiteral("KORVO_VEN.ITEM_PEDIDO_LOTE IPL,"),
-            recuo("                   ") + QStringLiteral("KORVO_PCP.LOTE_ENTRADA LE"),
-            recuo("             ") + QStringLiteral("WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
-            recuo("               ") + QStringLiteral("AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"),
-            recuo("               ") + QStringLiteral("AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"),
-            recuo("               ") + QStringLiteral("AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"),
-            recuo("               ") + QStringLiteral("AND TO_CHAR(E.SIF) = LE.CODIGO_SIF"),
-            recuo("               ") + QStringLiteral("AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-            recuo("               ") + QStringLiteral("AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)"),
-            recuo(" ") + QStringLiteral("LOOP"),
-            Com(layout.TagAtualizacao, recuo("   ") + QStringLiteral("UPDATE "), QStringLiteral("KORVO_PCP.LOTE_ENTRADA")),
-            recuo("      ") + QStringLiteral("SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,"),
-            recuo("          ") + QStringLiteral("NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO"),
-            recuo("    ") + QStringLiteral("WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;"),
-            recuo(" ") + QStringLiteral("END LOOP;"),
-            QStringLiteral("END;")};
 }
 
 void ImprimeFolhaCheia(TF_CertificadoInspecao** form, const TLayoutFolhaCheia& layout) {

@@ -87,7 +87,7 @@ struct TDesvioColuna {
 };
 
 // The two ways the statements of the family are written: the certificates' (indented)
-// and the Drumeta guides' (flat lines).
+// and the Drumeta guides' (flat lines), TFormaSql of the kit (PassosImpressao.h).
 enum class TEstiloSql { Certificado, Guia };
 
 // A company code whose legal name is the shipper of the not-edible page kind.
@@ -125,10 +125,6 @@ struct TLayoutFolhaCheia {
 
 // Prints one document of the family with these layout values (see above).
 void ImprimeFolhaCheia(TF_CertificadoInspecao** form, const TLayoutFolhaCheia& layout);
-
-// The statements, line by line.
-QStringList LinhasVerificacaoProdutos(const TLayoutFolhaCheia& layout);
-QStringList LinhasCarimboLotes(const TLayoutFolhaCheia& layout);
 
 // Reserved observation lines of a text of that length: one per started piece, at most 8.
 int LinhasReservadas(int comprimento, int largura);

@@ -136,6 +136,14 @@ void TTimeEdit::SetTime(TDateTime value) {
     setTime(QTime(t.hour(), t.minute()));
 }
 
+void EmMaiusculas(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texto) {
+        const int cursor = edit->cursorPosition();
+        edit->setText(texto.toUpper());
+        edit->setCursorPosition(cursor);
+    });
+}
+
 // ---------------------------------------------------------------- grids
 
 QList<int> RegistrosSelecionados(const QTableView& grid) {

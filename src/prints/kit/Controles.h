@@ -7,6 +7,7 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -78,6 +79,9 @@ public:
     TDateTime Time() const;
     void SetTime(TDateTime time);
 };
+
+// Makes the edit turn what the user types to upper case, the cursor kept in place.
+void EmMaiusculas(QLineEdit* edit);
 
 // The rows selected in a grid, as record numbers (1-based) in the order of the rows.
 QList<int> RegistrosSelecionados(const QTableView& grid);

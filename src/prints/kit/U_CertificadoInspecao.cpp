@@ -1,6 +1,7 @@
 #include "prints/kit/U_CertificadoInspecao.h"
 
 #include "common/U_KORVO.h"
+#include "prints/kit/PassosImpressao.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QFormLayout>
@@ -101,11 +102,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QWidget* parent) : QWidget(parent
 
     Memo1 = Componente<TMemo>(abaObservacoes, "Memo1");
     edObsGeral = Edit(abaObservacoes, "edObsGeral");
-    connect(edObsGeral, &QLineEdit::textEdited, edObsGeral, [this](const QString& texto) {
-        const int cursor = edObsGeral->cursorPosition();
-        edObsGeral->setText(texto.toUpper());
-        edObsGeral->setCursorPosition(cursor);
-    });
+    EmMaiusculas(edObsGeral);
     auto* obs = new QFormLayout(abaObservacoes);
     obs->addRow(QStringLiteral("Observações Corpo"), Memo1);
     obs->addRow(QStringLiteral("Observação Geral"), edObsGeral);
@@ -175,12 +172,6 @@ void TF_CertificadoInspecao::VerificaDiversos() {
     bDiversosVerificado = true;
 }
 
-QString TF_CertificadoInspecao::RemoveQuebraLinha(const QString& texto) const {
-    QString resultado = texto;
-    const qsizetype n = Trim(texto).size();
-    for (qsizetype i = 0; i < n; ++i)
-        if (resultado[i] == QLatin1Char('\r') || resultado[i] == QLatin1Char('\n')) resultado[i] = QLatin1Char(' ');
-    return resultado;
-}
+QString TF_CertificadoInspecao::RemoveQuebraLinha(const QString& texto) const { return korvo::RemoveQuebraLinha(texto); }
 
 } // namespace korvo

@@ -1,0 +1,186 @@
+// The print steps that the families share: the statements, the observation built and
+// cut into pieces, and the footer-cell interpreter (its SIF list above all).
+#include "TestDb.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/report/RDprint.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "prints/kit/CelulasRodape.h"
+#include "prints/kit/PassosImpressao.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+using namespace korvo;
+
+namespace {
+
+TEST(PassosImpressao, StatementsOfTheInListCarryTheirTagsAndLines) {
+    const TSqlImpressao sql{.Pedidos = TPedidosDoDocumento::ListaIn, .TagVerificacao = "/*PRG#8641*/"};
+    EXPECT_EQ(LinhasVerificacaoProdutos(sql),
+              (QStringList{"SELECT /*PRG#8641*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ",
+                           "  FROM KORVO_MAT.NOTA_SAIDA         NOTA,",
+                           "       KORVO_VEN.ITEM_SAIDA_PRODUTO ITEM,",
+                           "       KORVO_VEN.PRODUTO            PROD",
+                           " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+                           "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
+                           "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KORVO.CLAUSULA_IN WHERE CHAVE=0)"}));
+    const TSqlImpressao carimbo{.Pedidos = TPedidosDoDocumento::ListaIn, .TagSelecao = "/*PRG# 6111*/"};
+    EXPECT_EQ(LinhasCarimboLotes(carimbo),
+              (QStringList{"BEGIN",
+                           "FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA",
+                           "              FROM KORVO_FIS.EMPRESA E,",
+                           "                   KORVO_VEN.PEDIDO P,",
+                           "                   KORVO_VEN.ITEM_PEDIDO IP,",
+                           "                   KORVO_VEN.ITEM_PEDIDO_LOTE IPL,",
+                           "                   KORVO_PCP.LOTE_ENTRADA LE",
+                           "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                           "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
+                           "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+                           "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+                           "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
+                           "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from korvo.clausula_in where chave = 0))",
+                           " LOOP",
+                           "   UPDATE KORVO_PCP.LOTE_ENTRADA",
+                           "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
+                           "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+                           "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
+                           " END LOOP;",
+                           "END;"}));
+    // The flat block of one row's order and product, tagged in both places.
+    const QStringList plana = LinhasCarimboLotes(
+        {.Forma = TFormaSql::Plana, .TagSelecao = "/*PRG# 8273*/", .TagAtualizacao = "/*PRG# 8273*/"});
+    EXPECT_EQ(plana.value(1), "FOR REG IN (SELECT /*PRG# 8273*/ LE.ID_LOTE_ENTRADA");
+    EXPECT_EQ(plana.value(12), "AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+    EXPECT_EQ(plana.value(13), "AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)");
+    EXPECT_EQ(plana.value(15), "UPDATE /*PRG# 8273*/ KORVO_PCP.LOTE_ENTRADA");
+}
+
+TEST(PassosImpressao, ObservationsJoinTheirParts) {
+    // Full-page family and the memo extension: trimmed memo (or not), blank, order text.
+    EXPECT_EQ(ObservacaoDoMemoEDoPedido("  A\r\nB  ", "C"), "A\r\nB C");
+    EXPECT_EQ(ObservacaoDoMemoEDoPedido("  A ", "C", false), "A  C");
+    EXPECT_EQ(ObservacaoDoMemoEDoPedido("", ""), "");
+    // Compact family: trimmed parts, separator, JuntaLinhas, prefix when not empty.
+    EXPECT_EQ(JuntaObservacao({" GERAL ", "L1\r\n  L2 ", " PED"}, "", "OBS: "), "OBS: GERALL1 L2PED");
+    EXPECT_EQ(JuntaObservacao({" GERAL ", "L1\r\n  L2 ", " PED"}, " ", "OBS: "), "OBS: GERAL L1 L2 PED");
+    EXPECT_EQ(JuntaObservacao({"", "  ", ""}, " ", "OBS: "), "");
+}
+
+TEST(PassosImpressao, PiecesAreCutFromTheFrontOfTheText) {
+    const struct {
+        QString texto;
+        TCortePedaco corte;
+        QString pedaco, resto;
+    } casos[] = {
+        // Cleaned: trimmed, line breaks to blanks, both counted in the width.
+        {" AB\r\nCD EF", {.Largura = 7}, "AB  CD", " EF"},
+        // Padded after the cut, not cleaned: every line exactly the width.
+        {"ABC", {.Largura = 5, .Limpa = false, .PreencheDepois = '*'}, "ABC**", ""},
+        {"", {.Largura = 4, .Limpa = false, .PreencheDepois = '*'}, "****", ""},
+        {"ABCDEFG", {.Largura = 5, .Limpa = false, .PreencheDepois = '*'}, "ABCDE", "FG"},
+        // Padded before the cut, then cleaned: the X's stand after the text.
+        {"OBS:A ", {.Largura = 8, .PreencheAntes = 'X'}, "OBS:A XX", ""},
+        {"", {.Largura = 3, .PreencheAntes = 'X'}, "XXX", ""},
+    };
+    for (const auto& c : casos) {
+        QString texto = c.texto;
+        EXPECT_EQ(CortaPedaco(texto, c.corte), c.pedaco) << c.texto.toStdString();
+        EXPECT_EQ(texto, c.resto) << c.texto.toStdString();
+    }
+}
+
+// The interpreter on an open report of 40 columns, with Q_SIF on the test server.
+class Celulas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = test::OpenTestDatabase();
+        db = std::make_unique<TDatabase>();
+        db->SetDatabaseName(QStringLiteral("Data_Base"));
+        db->AdoptHandle(&conn);
+        InitFormatSettings(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        rd.SetTamanhoQteLinhas(44);
+        rd.SetTamanhoQteColunas(40);
+        sif.SQL().SetLines({QStringLiteral("SELECT '11' SIF FROM DUAL UNION ALL SELECT '22' FROM DUAL"),
+                            QStringLiteral("UNION ALL SELECT '33' FROM DUAL")});
+        rd.Abrir();
+    }
+    void TearDown() override {
+        rd.Fechar();
+        sif.Close();
+        db.reset();
+    }
+    QStringList Escritas() {
+        QStringList r;
+        for (const TRDprintCelula& c : rd.Fechar().Celulas)
+            r << QStringLiteral("%1,%2,%3:%4").arg(c.Linha).arg(c.Coluna).arg(c.Fonte).arg(c.Texto);
+        rd.Abrir();
+        return r;
+    }
+    QSqlDatabase conn;
+    std::unique_ptr<TDatabase> db;
+    TRDprint rd;
+    TQuery sif;
+};
+
+TEST_F(Celulas, CellsFollowTheirConditionsOffsetBaseLineAndFormats) {
+    TValoresRodape v;
+    v[cpNotas] = "NF 10";
+    v[cpCidade] = "ANAPOLIS - GO";
+    v[cpPlaca] = "ABC1D23";
+    v.Peso = 1234.5;
+    v.Quantidade = 7;
+    v.Data = EncodeDate(2026, 3, 5);
+    const TCelulaRodape tabela[] = {
+        {.Linha = 0, .Coluna = 2, .Campo = cpNotas},
+        {.Linha = 0, .Coluna = 10, .Campo = cpPeso},
+        {.Linha = 1, .Coluna = 10, .Campo = cpQuantidade, .Largura = 6},
+        {.Linha = 2, .Coluna = 5, .Campo = cpPlaca, .Texto = "ROD - ", .Quando = ccComestivel},
+        {.Linha = 2, .Coluna = 5, .Campo = cpPlaca, .Quando = ccNaoComestivel},
+        {.Linha = 3, .Coluna = 2, .Campo = cpCidade, .Sufixo = ",", .Largura = 16},
+        {.Linha = 3, .Coluna = 20, .Campo = cpDia, .Fonte = 16},
+        {.Linha = 3, .Coluna = 23, .Campo = cpMes, .Fonte = 16},
+        {.Linha = 3, .Coluna = 30, .Campo = cpAno2, .Fonte = 16},
+        {.Linha = 4, .Coluna = 30, .Campo = cpAno4, .Fonte = 16},
+        {.Linha = 4, .Coluna = 2, .Texto = "CARIMBO"},
+        {.Linha = 5, .Coluna = 2, .Campo = cpSerie},   // empty: nothing written
+    };
+    int deslocamento = -1;
+    TContextoRodape ctx{rd, 10, deslocamento, ccComestivel, &sif};
+    ImprimeCelulas(tabela, v, ctx);
+    EXPECT_EQ(Escritas(), (QStringList{"10,1,64:NF 10", "10,9,64:      1.234,500", "11,9,64:  7,00",
+                                       "12,4,64:ROD - ABC1D23", "13,1,64:  ANAPOLIS - GO,", "13,19,16:05",
+                                       "13,22,16:Março", "13,29,16:26", "14,29,16:2026", "14,1,64:CARIMBO"}));
+}
+
+TEST_F(Celulas, TheSifListStandsFiveColumnsApartAndPutsTheOffsetBack) {
+    const TCelulaRodape tabela[] = {
+        {.Linha = 26, .Coluna = 10, .Texto = ",", .Acao = TAcaoCelula::ListaSIF},
+        {.Linha = 26, .Coluna = 30, .Texto = "DEPOIS"},
+    };
+    int deslocamento = 2;
+    TContextoRodape ctx{rd, 0, deslocamento, 0, &sif};
+    ImprimeCelulas(tabela, {}, ctx);
+    EXPECT_EQ(deslocamento, 2);
+    EXPECT_EQ(Escritas(), (QStringList{"26,12,64:,11", "26,17,64:,22", "26,22,64:,33", "26,32,64:DEPOIS"}));
+
+    // An error of the report in the middle of the list (the third number beyond the
+    // component's columns, and a host whose error event raises): the offset is back.
+    rd.SetOnError([](TRDprint&, const QString& m) { throw Exception(m); });
+    deslocamento = 22;
+    EXPECT_THROW(ImprimeCelulas(tabela, {}, ctx), Exception);
+    EXPECT_EQ(deslocamento, 22);
+    EXPECT_EQ(Escritas(), (QStringList{"26,32,64:,11", "26,37,64:,22"}));
+    rd.SetOnError({});
+
+    // No row: nothing listed, the offset untouched.
+    sif.SQL().SetLines({QStringLiteral("SELECT '1' SIF FROM DUAL WHERE 1 = 0")});
+    deslocamento = 0;
+    ImprimeCelulas(tabela, {}, ctx);
+    EXPECT_EQ(Escritas(), QStringList{"26,30,64:DEPOIS"});
+}
+
+} // namespace
