@@ -1,12 +1,14 @@
 // The print exports: each hands the address of the host's form variable to its layout
 // routine and returns when the routine returns; whatever the routine raises (the
 // silent abort after its message, database errors) goes on into the host.
+#include "prints/compact/ImpressoesCompactas.h"
 #include "prints/full/ImpressoesFolhaCheia.h"
 #include "prints/kit/LibraryExports.h"
 
 #define KORVO_EXPORT extern "C" __attribute__((visibility("default")))
 
 using korvo::TF_CertificadoInspecao;
+using korvo::TF_CertificadoInspecaoAvulsa;
 
 KORVO_EXPORT void ex_impressao_certificado_sanitario_drumeta(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioDrumeta(form); }
 KORVO_EXPORT void ex_impressao_certificado_sanitario_drumeta_lusqueira(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioDrumetaLusqueira(form); }
@@ -18,3 +20,19 @@ KORVO_EXPORT void ex_impressao_guia_transito_vintaro(TF_CertificadoInspecao** fo
 KORVO_EXPORT void ex_impressao_guia_transito_drumeta(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoDrumeta(form); }
 KORVO_EXPORT void ex_impressao_guia_transito_drumeta_lusqueira(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoDrumetaLusqueira(form); }
 KORVO_EXPORT void ex_ImpressaoGuiaTransitoDrumetaTarvena(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoDrumetaTarvena(form); }
+
+KORVO_EXPORT void ex_impressao_certificado_sanitario_pelvora(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioPelvora(form); }
+KORVO_EXPORT void ex_ImpressaoGuiaTransitoPelvora(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoPelvora(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_nordalfe(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioNordalfe(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_cresvilo_alimentos(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioCresviloAlimentos(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_nordalfe(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoNordalfe(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_cresvilo_alimentos(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoCresviloAlimentos(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_orlanta(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioOrlanta(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_orlanta(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoOrlanta(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_gelvano_trebisco(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoGelvanoTrebisco(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_falquete(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioFalquete(form); }
+KORVO_EXPORT void ex_ImpressaoGuiaTransitoGelvano(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoGelvano(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_falquete(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoFalquete(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_tarvena(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoTarvena(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_avulso_calvessa(TF_CertificadoInspecaoAvulsa** form) { korvo::ImprimeGuiaTransitoAvulsoCalvessa(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_avulso_calvessa(TF_CertificadoInspecaoAvulsa** form) { korvo::ImprimeCertificadoSanitarioAvulsoCalvessa(form); }

@@ -100,6 +100,18 @@ public:
     // The text with each CR and LF among its first n characters replaced by a blank,
     // n being the length of the text trimmed (codes up to 32); nothing else changes.
     QString RemoveQuebraLinha(const QString& texto) const;
+
+    // The footer blocks of the compact prints that use the form's footers, at fixed
+    // lines of RDprint1, every column plus iDeslocamentoColuna (RodapesCertificado.cpp).
+    // Under METODO_C the guide footers of Gelvano and Falquete and the Falquete
+    // certificate footer first copy dQuantidadeImpressa and dPesoImpresso into
+    // dTotalQuantidade and dTotalPeso; otherwise they print the totals as the host set
+    // them. The SIF list moves iDeslocamentoColuna by 5 per number and restores it.
+    void ImprimeRodapeGuiaGelvano();
+    void ImprimeRodapeGuiaFalquete();
+    void ImprimeRodapeGuiaUnidadeFalquete();
+    void ImprimeRodapeGuiaTarvena();
+    void ImprimeRodapeCertificadoFalquete();
 };
 
 } // namespace korvo
