@@ -46,4 +46,8 @@ echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), t
 "$HOST" boleto-demo "$OUT/boleto" | tee "$OUT/boleto.txt"
 
 echo
+echo "== Bank slips on paper: the PDF of a slip of each of the 28 banks and of one of bank 399 without registration"
+"$HOST" boleto-pdf "$OUT/boletos" | tee "$OUT/boletos.txt"
+
+echo
 echo "The demo wrote its files into: $OUT"

@@ -11,7 +11,7 @@ PACKAGES=(
   libfreexl-dev libquazip1-qt6-dev zlib1g-dev libmariadb3
   python3-xlwt python3-openpyxl
   fonts-liberation fonts-dejavu-core
-  poppler-utils
+  poppler-utils zbar-tools
 )
 
 missing=()

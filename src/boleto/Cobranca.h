@@ -16,6 +16,7 @@
 #include "boleto/Currency.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,12 @@
 #include <vector>
 
 namespace korvo {
+
+class TFormBoleto;
+class TBoleto;
+class TBoleto104;
+class TBoleto021;
+class TBoletoSemRegistro;
 
 // Accessors of a property backed by the field of its name.
 #define KORVO_BOLETO_TEXTO(Nome)                                   \
@@ -348,7 +355,39 @@ public:
     // conversion error on a text that is not a number.
     QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const;
 
+    // --- The slip on paper and in PDF (BoletoPreenchimento.cpp, BoletoSaida.cpp) ---
+
+    // Fills a new standard layout: the texts, logos and bands of the four sections, the
+    // typeable line and the bars. Raises "Nosso Número em branco ou Inválido (...)!"
+    // before writing anything; errors of the bank rules and the barcode pass through.
+    // Reading the barcode sets ChaveASBACE (CodigoBarra).
+    void PreencherBoleto(TBoleto& ABoleto);
+    // The layout of the slip's bank (bank 399 without registered collection, 104, 021,
+    // or the standard one), new and filled; the caller owns it.
+    std::unique_ptr<TFormBoleto> MontarBoleto();
+    // The slip in the print preview, on the printer (ImpressoraBoleto, or the default).
+    void Visualizar();
+    void Imprimir();
+    // Writes the slip's PDF (A4, one page per page of the layout) into the user's slip
+    // folder (BoletoSaida.h) and returns its full name; MensagemInstrucao receives the
+    // instruction lines. An Operacao beginning with "I" prints the slip as well, one
+    // beginning with "V" previews it. OrigemGeracao plays no part: the PDF depends on no
+    // printer. On an error nothing is returned and no file stays behind.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // Makes the first printer whose name holds "PDF" the layout's printer (none: the
+    // layout keeps its own).
+    void SelecionarImpressoraPDF(TFormBoleto& ARelatorio) const;
+    // Page 1 of the standard layout at 96 dots per inch, one bit per pixel.
+    QImage ImagemBoleto();
+    // The compensation form alone, cut from its page at the section's own bounds and as
+    // wide as the page picture.
+    QImage ImagemFichaCompensacao();
+
 private:
+    void PreencherBoleto104(TBoleto104& ABoleto);
+    void PreencherBoleto021(TBoleto021& ABoleto);
+    void PreencherBoletoSemRegistro(TBoletoSemRegistro& ABoleto);
+
     TTipoOcorrencia fTipoOcorrencia = toRemessaRegistrar;
     QString fOcorrenciaOriginal, fMotivoRejeicaoComando;
     TCedente fCedente;

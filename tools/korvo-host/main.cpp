@@ -2,6 +2,7 @@
 // session parameters for the library, loads it, hands over its connection and runs
 // what the command line asks.
 #include "BoletoDemo.h"
+#include "BoletoPdf.h"
 #include "HostSession.h"
 #include "WindowCommand.h"
 #include "PrintCommand.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
                                                     "Commands:\n  sync   hand the connection to the library and report what it took over\n"
                                                     "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file"));
     parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-demo OUTPUT_DIR   write remittances of banks 341, 653 and 104, read the banks' answers and print the return reports"));
+    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-pdf OUTPUT_DIR   write the PDF of a slip of each of the 28 banks and of one of bank 399 without registered collection"));
     parser.addHelpOption();
     QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Unix socket of the host database (default: $KORVO_DB_SOCKET)."), QStringLiteral("path"));
     QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user (default: korvo)."), QStringLiteral("name"), QStringLiteral("korvo"));
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     s.language = parser.value(language).toInt();
     s.company = parser.value(company).toInt();
     if (parser.positionalArguments().value(0) == QLatin1String("boleto-demo")) return CommandBoletoDemo(parser.positionalArguments());
+    if (parser.positionalArguments().value(0) == QLatin1String("boleto-pdf")) return CommandBoletoPdf(parser.positionalArguments());
     if (s.socket.isEmpty()) {
         std::fprintf(stderr, "korvo-host: no database socket (--socket or KORVO_DB_SOCKET)\n");
         return 2;

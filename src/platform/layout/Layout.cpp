@@ -82,10 +82,10 @@ void TLayoutShape::Print(const TLayoutContext&, const QRectF& band, TLayoutPage&
     const QRectF r = PageRect(band);
     switch (Shape) {
     case HorizontalLine:
-        page.Items.push_back(TLayoutDrawLine{QLineF(r.left(), r.center().y(), r.right(), r.center().y()), PenWidth, PenColor});
+        page.Items.push_back(TLayoutDrawLine{QLineF(r.left(), r.center().y(), r.right(), r.center().y()), PenWidth, PenColor, PenStyle});
         break;
     case VerticalLine:
-        page.Items.push_back(TLayoutDrawLine{QLineF(r.center().x(), r.top(), r.center().x(), r.bottom()), PenWidth, PenColor});
+        page.Items.push_back(TLayoutDrawLine{QLineF(r.center().x(), r.top(), r.center().x(), r.bottom()), PenWidth, PenColor, PenStyle});
         break;
     case Rectangle:
         page.Items.push_back(TLayoutDrawRect{r, PenWidth, PenColor, BrushColor});
@@ -138,6 +138,16 @@ TLayoutItem* TLayoutBand::FindItem(const QString& name) const {
     return nullptr;
 }
 
+void TLayoutBand::BringToFront(const TLayoutItem* item) {
+    auto it = std::find_if(m_items.begin(), m_items.end(), [item](const auto& p) { return p.get() == item; });
+    if (it != m_items.end()) std::rotate(it, it + 1, m_items.end());
+}
+
+void TLayoutBand::SendToBack(const TLayoutItem* item) {
+    auto it = std::find_if(m_items.begin(), m_items.end(), [item](const auto& p) { return p.get() == item; });
+    if (it != m_items.end()) std::rotate(m_items.begin(), it, it + 1);
+}
+
 double TLayoutBand::RightmostEdge() const {
     double right = 0;
     for (const auto& i : m_items) right = std::max(right, i->Right());
@@ -152,6 +162,7 @@ double TLayoutBand::PrintedHeight(const TLayoutContext& ctx) const {
 }
 
 void TLayoutBand::Print(const TLayoutContext& ctx, const QRectF& rect, TLayoutPage& page) const {
+    page.Bands.push_back(TLayoutBandPlace{Name, rect});
     if (Color.isValid()) page.Items.push_back(TLayoutDrawRect{rect, 0, QColor(), Color});
     for (const auto& i : m_items)
         if (i->Enabled) i->Print(ctx, rect, page);
@@ -215,16 +226,18 @@ public:
         if (TLayoutBand* b = band(TLayoutBandType::Title)) flow(b);
         if (TLayoutBand* detail = band(TLayoutBandType::Detail)) {
             if (!ds) {
-                flow(detail);
+                flowDetail(detail);
             } else if (records) {
                 const int recNo = ds->RecNo();
                 ds->First();
                 while (!ds->Eof()) {
-                    flow(detail);
+                    flowDetail(detail);
                     ds->Next();
                 }
                 ds->SetRecNo(recNo);
             }
+        } else {
+            flowSubDetails();
         }
         if (TLayoutBand* b = band(TLayoutBandType::Summary)) flow(b);
         finishPage(true);
@@ -283,6 +296,17 @@ private:
         place(b, m_y, h);
         m_y += h;
         ++m_flowed;
+    }
+
+    void flowDetail(TLayoutBand* detail) {
+        flow(detail);
+        flowSubDetails();
+    }
+    void flowSubDetails() {
+        for (int i = 0; i < m_report.BandCount(); ++i) {
+            TLayoutBand* b = m_report.BandAt(i);
+            if (b->Type == TLayoutBandType::SubDetail && b->Enabled) flow(b);
+        }
     }
 
     void finishPage(bool last) {

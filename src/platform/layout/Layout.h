@@ -23,6 +23,8 @@
 //   the last; a band that does not fit in what is left of the page starts a new page.
 //   Without a DataSet it prints once. A report whose DataSet is empty prints its fixed
 //   bands only when PrintIfEmpty is set; otherwise it has no pages.
+// - Sub-detail bands print after each detail band, in the order added; without a detail
+//   band they print once, after the title.
 // - The summary band prints after the last record.
 //
 // A band's height grows when an item marked Stretch needs more room for its text
@@ -52,7 +54,7 @@ constexpr double ToMm(double units) { return units * 25.4 / kPerInch; }
 constexpr double FromMm(double mm) { return mm * kPerInch / 25.4; }
 } // namespace TLayoutUnits
 
-enum class TLayoutBandType { PageHeader, Title, ColumnHeader, Detail, Summary, PageFooter };
+enum class TLayoutBandType { PageHeader, Title, ColumnHeader, Detail, SubDetail, Summary, PageFooter };
 
 // What the generator knows while it prints one band.
 struct TLayoutContext {
@@ -147,6 +149,7 @@ public:
     TShape Shape = HorizontalLine;
     double PenWidth = 0.26;    // mm
     QColor PenColor = Qt::black;
+    Qt::PenStyle PenStyle = Qt::SolidLine;
     QColor BrushColor;          // rectangle fill; invalid: none
     void Print(const TLayoutContext& ctx, const QRectF& band, TLayoutPage& page) const override;
 };
@@ -216,6 +219,10 @@ public:
     TLayoutItem* Item(int i) const { return m_items.at(i).get(); }
     TLayoutItem* FindItem(const QString& name) const;
     double RightmostEdge() const;
+    // Items draw in their order, later ones over earlier ones: these move an item over
+    // every other item of the band, or under every other one.
+    void BringToFront(const TLayoutItem* item);
+    void SendToBack(const TLayoutItem* item);
 
     // The band's height for this print: Height, or more for stretching items.
     double PrintedHeight(const TLayoutContext& ctx) const;

@@ -35,6 +35,7 @@ struct TLayoutDrawLine {
     QLineF Line;
     double Width = 0.26;
     QColor Color = Qt::black;
+    Qt::PenStyle Style = Qt::SolidLine;
 };
 struct TLayoutDrawRect {
     QRectF Rect;
@@ -50,9 +51,16 @@ struct TLayoutDrawImage {
 };
 using TLayoutPrimitive = std::variant<TLayoutDrawText, TLayoutDrawLine, TLayoutDrawRect, TLayoutDrawImage>;
 
+// Where a band printed on its page.
+struct TLayoutBandPlace {
+    QString Name;
+    QRectF Rect;   // mm
+};
+
 struct TLayoutPage {
     QSizeF SizeMm;
     std::vector<TLayoutPrimitive> Items;
+    std::vector<TLayoutBandPlace> Bands;   // in print order
     // The texts of the page in the order drawn (for tests and searches).
     QStringList Texts() const;
 };

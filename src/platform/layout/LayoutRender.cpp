@@ -80,8 +80,9 @@ void PaintLayoutPage(QPainter& painter, const TLayoutPage& page, const QPointF& 
     const double sy = device->logicalDpiY() / kMmPerInch;
     auto pt = [&](const QPointF& p) { return QPointF(originPx.x() + p.x() * sx, originPx.y() + p.y() * sy); };
     auto rect = [&](const QRectF& r) { return QRectF(pt(r.topLeft()), pt(r.bottomRight())); };
-    auto pen = [&](double widthMm, const QColor& c) {
+    auto pen = [&](double widthMm, const QColor& c, Qt::PenStyle style = Qt::SolidLine) {
         QPen p(c);
+        p.setStyle(style);
         p.setWidthF(std::max(1.0, widthMm * sx));
         p.setCapStyle(Qt::FlatCap);
         return p;
@@ -98,7 +99,7 @@ void PaintLayoutPage(QPainter& painter, const TLayoutPage& page, const QPointF& 
             painter.setPen(t->Font.Color);
             painter.drawText(r, t->Flags, t->Text);
         } else if (const auto* l = std::get_if<TLayoutDrawLine>(&item)) {
-            painter.setPen(pen(l->Width, l->Color));
+            painter.setPen(pen(l->Width, l->Color, l->Style));
             painter.drawLine(pt(l->Line.p1()), pt(l->Line.p2()));
         } else if (const auto* b = std::get_if<TLayoutDrawRect>(&item)) {
             const QRectF r = rect(b->Rect);
@@ -146,9 +147,9 @@ QImage RenderLayoutPage(const TLayoutPage& page, double dpi, const QColor& paper
     return img;
 }
 
-void SaveLayoutPdf(const TLayoutPages& pages, const QString& fileName) {
-    if (pages.Pages.empty()) throw Exception(QStringLiteral("O relatório não tem páginas."));
-    QPdfWriter writer(fileName);
+namespace {
+
+void WritePdf(const TLayoutPages& pages, QPdfWriter& writer, const QString& fileName) {
     writer.setResolution(600);
     writer.setTitle(pages.Title);
     writer.setCreator(QStringLiteral("KORVO"));
@@ -161,6 +162,20 @@ void SaveLayoutPdf(const TLayoutPages& pages, const QString& fileName) {
         return writer.newPage();
     });
     painter.end();
+}
+
+} // namespace
+
+void SaveLayoutPdf(const TLayoutPages& pages, const QString& fileName) {
+    if (pages.Pages.empty()) throw Exception(QStringLiteral("O relatório não tem páginas."));
+    QPdfWriter writer(fileName);
+    WritePdf(pages, writer, fileName);
+}
+
+void SaveLayoutPdf(const TLayoutPages& pages, QIODevice& device, const QString& name) {
+    if (pages.Pages.empty()) throw Exception(QStringLiteral("O relatório não tem páginas."));
+    QPdfWriter writer(&device);
+    WritePdf(pages, writer, name);
 }
 
 void PrintLayoutPages(const TLayoutPages& pages, QPrinter& printer, int from, int to) {

@@ -10,6 +10,7 @@
 
 #include <QFont>
 
+class QIODevice;
 class QPainter;
 class QPrinter;
 
@@ -28,6 +29,8 @@ QImage RenderLayoutPage(const TLayoutPage& page, double dpi, const QColor& paper
 // Writes the pages as a PDF file (the report's title as the document title); an
 // Exception when the file cannot be written or there is no page.
 void SaveLayoutPdf(const TLayoutPages& pages, const QString& fileName);
+// The same into an open device; `name` names it in the error.
+void SaveLayoutPdf(const TLayoutPages& pages, QIODevice& device, const QString& name);
 // Prints pages `from` to `to` (1-based, 0 for the last) on a printer that has not
 // begun; each page keeps its size. An Exception when the printer cannot start.
 void PrintLayoutPages(const TLayoutPages& pages, QPrinter& printer, int from = 1, int to = 0);
