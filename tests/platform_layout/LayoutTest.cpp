@@ -129,6 +129,58 @@ TEST(LayoutGenerate, NoDataSetPrintsTheDetailOnceAndHandlersCanSkipBands) {
     EXPECT_EQ(report.Generate().Pages.at(0).Texts(), QStringList{"Folha fixa"});
 }
 
+TEST(LayoutGenerate, SubDetailBandsFollowEachDetailOrTheTitleAndBandPlacesAreKept) {
+    auto label = [](TLayoutBand* b, const char* text) {
+        auto* l = b->Add<TLayoutLabel>(QString::fromLatin1(text));
+        l->Caption = QString::fromLatin1(text);
+        l->Width = 30;
+        l->Height = 5;
+    };
+    // Without a detail band: title, the sub-details in their order, the summary; a band
+    // that does not fit starts a new page.
+    TLayoutReport report;
+    report.MarginTop = 5;
+    report.MarginBottom = 0;
+    label(report.AddBand(TLayoutBandType::Title, 50, "T"), "titulo");
+    label(report.AddBand(TLayoutBandType::SubDetail, 100, "S1"), "um");
+    TLayoutBand* dois = report.AddBand(TLayoutBandType::SubDetail, 90, "S2");
+    label(dois, "dois");
+    label(report.AddBand(TLayoutBandType::Summary, 100, "R"), "resumo");
+    TLayoutPages p = report.Generate();
+    ASSERT_EQ(p.Count(), 2);
+    EXPECT_EQ(p.Pages[0].Texts(), (QStringList{"titulo", "um", "dois"}));
+    EXPECT_EQ(p.Pages[1].Texts(), QStringList{"resumo"});
+    ASSERT_EQ(p.Pages[0].Bands.size(), 3u);
+    EXPECT_EQ(p.Pages[0].Bands[2].Name, "S2");
+    EXPECT_DOUBLE_EQ(p.Pages[0].Bands[2].Rect.top(), 155);
+    EXPECT_DOUBLE_EQ(p.Pages[1].Bands[0].Rect.top(), 5);
+    dois->Enabled = false;
+    EXPECT_EQ(report.Generate().Count(), 1);
+
+    // With a dataset: after every record.
+    auto ds = Numbers(2);
+    TLayoutReport listing;
+    listing.DataSet = ds.get();
+    auto* nome = listing.AddBand(TLayoutBandType::Detail, 10)->Add<TLayoutDataText>();
+    nome->DataSet = ds.get();
+    nome->DataField = "nome";
+    label(listing.AddBand(TLayoutBandType::SubDetail, 10), "sub");
+    EXPECT_EQ(listing.Generate().Pages.at(0).Texts(), (QStringList{"Item 1", "sub", "Item 2", "sub"}));
+}
+
+TEST(LayoutBand, BringToFrontAndSendToBackChangeTheDrawingOrder) {
+    TLayoutReport report;
+    TLayoutBand* b = report.AddBand(TLayoutBandType::Detail, 20);
+    for (const char* n : {"a", "b", "c"}) {
+        auto* l = b->Add<TLayoutLabel>(QString::fromLatin1(n));
+        l->Caption = QString::fromLatin1(n);
+    }
+    b->BringToFront(b->FindItem("a"));
+    EXPECT_EQ(report.Generate().Pages.at(0).Texts(), (QStringList{"b", "c", "a"}));
+    b->SendToBack(b->FindItem("c"));
+    EXPECT_EQ(report.Generate().Pages.at(0).Texts(), (QStringList{"c", "b", "a"}));
+}
+
 TEST(LayoutGenerate, StretchingTextGrowsItsBandAndMissingFieldRaises) {
     std::vector<QVector<QVariant>> rows{{QString(40, 'x').replace("x", "palavra ")}, {"curto"}};
     TMemDataSet ds({"MOTIVO"}, {TFieldType::ftString}, rows);
