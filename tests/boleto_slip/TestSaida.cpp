@@ -9,6 +9,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QPrinterInfo>
+#include <QTimer>
+#include <QWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,6 +271,25 @@ TEST_F(Saida, OperacaoPrintsOrPreviewsAndTheMessageHoldsOnlyThisSlipsLines) {
     EXPECT_EQ(boletoteste::MensagemDe([&] { t.GerarPDF(QStringLiteral("I"), QString(), m); }), "sem impressora");
     EXPECT_EQ(int(QDir(PastaPdfBoleto()).entryList(QDir::Files).size()), antes);
     DefinirSaidaImpressaBoleto(nullptr);
+    DefinirImpressoraBoleto(QString());
+}
+
+TEST_F(Saida, QtsPreviewIsCaptionedWithTheTitleAndPrintingWithoutAPrinterRaises) {
+    TTitulo t;
+    PreencherSlip(t, QStringLiteral("001"));
+    QString titulo;
+    QTimer::singleShot(200, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            titulo = w->windowTitle();
+            w->close();
+        }
+    });
+    t.Visualizar();
+    EXPECT_EQ(titulo, " Cobrança - NF5001  Banco do Brasil SA - Sacado: Açougue Boa Carne");
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has printers";
+    EXPECT_EQ(boletoteste::MensagemDe([&] { t.Imprimir(); }), "Não há impressora padrão para imprimir o boleto.");
+    DefinirImpressoraBoleto(QStringLiteral("Nenhuma"));
+    EXPECT_EQ(boletoteste::MensagemDe([&] { t.Imprimir(); }), "A impressora \"Nenhuma\" não foi encontrada.");
     DefinirImpressoraBoleto(QString());
 }
 
