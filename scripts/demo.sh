@@ -42,6 +42,44 @@ for doc in \
 done
 
 echo
+echo "== Compact certificates and transit guides of the same load (two form models where the guide has them)"
+for doc in \
+  certificado:0:ex_impressao_certificado_sanitario_pelvora \
+  guia:0:ex_ImpressaoGuiaTransitoPelvora \
+  certificado:0:ex_impressao_certificado_sanitario_nordalfe \
+  certificado:0:ex_impressao_certificado_sanitario_cresvilo_alimentos \
+  guia:0:ex_impressao_guia_transito_nordalfe \
+  guia:1:ex_impressao_guia_transito_nordalfe \
+  guia:0:ex_impressao_guia_transito_cresvilo_alimentos \
+  guia:1:ex_impressao_guia_transito_cresvilo_alimentos \
+  certificado:0:ex_impressao_certificado_sanitario_orlanta \
+  guia:0:ex_impressao_guia_transito_orlanta \
+  guia:0:ex_impressao_guia_transito_gelvano_trebisco \
+  certificado:0:ex_impressao_certificado_sanitario_falquete \
+  guia:0:ex_ImpressaoGuiaTransitoGelvano \
+  guia:0:ex_impressao_guia_transito_falquete \
+  guia:0:ex_impressao_guia_transito_tarvena; do
+  numero=$((numero + 1))
+  tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
+  rest=${doc#*:}; modelo=${rest%%:*}; nome=${rest#*:}
+  prefixo=$nome; [ "$modelo" != 0 ] && prefixo=$nome-modelo2
+  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "$nome" --romaneio 1 --certificado "$numero" \
+    --documento "$tipo" --modelo "$modelo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
+    --prefixo "$prefixo" --saida "$OUT/certificados-compactos" 2>&1 | tee -a "$OUT/certificados-compactos.txt"
+done
+
+echo
+echo "== Stand-alone certificate and transit guide of typed items (company 1)"
+for nome in ex_impressao_certificado_sanitario_avulso_calvessa ex_impressao_guia_transito_avulso_calvessa; do
+  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" --company 1 print-avulso "$nome" \
+    --itens "10:512.4:24:CAIXAS;12:248.75:12:CAIXAS;14:300:15:PECAS" \
+    --consignatario "Casa de Carnes Pampulha Ltda" --destino "Belo Horizonte - MG" --nota 88123 --lacre 0099887 \
+    --transporte "PLACA: KGB1A23" --hora-lacre 18:10:00 --vias 03 \
+    --observacao "Mercadoria transportada em veiculo frigorificado a -18 graus." \
+    --saida "$OUT/avulsos" 2>&1 | tee -a "$OUT/avulsos.txt"
+done
+
+echo
 echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), the banks' answers and the return reports"
 "$HOST" boleto-demo "$OUT/boleto" | tee "$OUT/boleto.txt"
 

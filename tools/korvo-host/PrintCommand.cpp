@@ -4,14 +4,17 @@
 #include "platform/db/Query.h"
 #include "platform/report/RDprintRender.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "prints/kit/LibraryExports.h"
 #include "platform/ui/Dialogs.h"
 #include "prints/kit/U_CertificadoInspecao.h"
+#include "prints/kit/U_CertificadoInspecaoAvulsa.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace korvo::host {
@@ -218,6 +221,13 @@ void AddPrintOptions(QCommandLineParser& parser) {
         {QStringLiteral("hora-lacre"), QStringLiteral("print: the seal time, hh:mm."), QStringLiteral("time")},
         {QStringLiteral("saida"), QStringLiteral("print: the output folder (default korvo-prints)."), QStringLiteral("path"), QStringLiteral("korvo-prints")},
         {QStringLiteral("prefixo"), QStringLiteral("print: the name of the output files (default the export name)."), QStringLiteral("name")},
+        {QStringLiteral("modelo"), QStringLiteral("print: the guide form model (iModeloFormulario, default 0)."), QStringLiteral("n")},
+        {QStringLiteral("itens"), QStringLiteral("print-avulso: the typed items, PRODUCT:WEIGHT:VOLUME:PACKING separated by ';'."), QStringLiteral("list")},
+        {QStringLiteral("consignatario"), QStringLiteral("print-avulso: the consignee."), QStringLiteral("text")},
+        {QStringLiteral("destino"), QStringLiteral("print-avulso: the destination."), QStringLiteral("text")},
+        {QStringLiteral("nota"), QStringLiteral("print-avulso: the invoice number."), QStringLiteral("text")},
+        {QStringLiteral("lacre"), QStringLiteral("print-avulso: the seal number."), QStringLiteral("text")},
+        {QStringLiteral("transporte"), QStringLiteral("print-avulso: the means of transport (default \"PLACA: \")."), QStringLiteral("text")},
     });
 }
 
@@ -248,38 +258,69 @@ void SetControls(TF_CertificadoInspecao& form, const QCommandLineParser& parser)
         form.RororiDateTimeEdit3->SetTime(StrToTime(parser.value(QStringLiteral("hora-lacre"))));
 }
 
-} // namespace
+// Writes the pages as text files and a PDF file into the output folder and says where.
+void WriteDocument(const QCommandLineParser& parser, const QString& exportName, const TRDprintPaginas& pages) {
+    const QString folder = parser.value(QStringLiteral("saida"));
+    const QString prefix = parser.isSet(QStringLiteral("prefixo")) ? parser.value(QStringLiteral("prefixo")) : exportName;
+    const TRDprintPaginas out = PagesForOutput(pages);
+    const QStringList texts = GravarTextoPaginas(out, folder, prefix);
+    const QString pdf = QDir(folder).filePath(prefix + QStringLiteral(".pdf"));
+    GravarPdf(out, pdf);
+    std::fprintf(stdout, "%s: %d page(s): %s, %s\n", exportName.toUtf8().constData(), out.QtePaginas,
+                 QDir::toNativeSeparators(texts.join(QStringLiteral(", "))).toUtf8().constData(),
+                 QDir::toNativeSeparators(pdf).toUtf8().constData());
+}
 
-int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser) {
-    const QString exportName = parser.positionalArguments().value(1);
-    if (exportName.isEmpty()) {
-        std::fprintf(stderr, "korvo-host: print needs the name of a print export\n");
-        return 2;
-    }
-    QSqlDatabase db = OpenHostConnection(settings);
-    SyncedLibrary lib(db, settings);
-
-    // A batch host shows no windows: the messages of the print go to the error output.
+// A batch host shows no windows: the messages of the print go to the error output.
+void MessagesToErrorOutput() {
     SetMessageHook([](const TMessageRequest& m) {
         std::fprintf(stderr, "korvo-host: message: %s\n", m.text.toUtf8().constData());
         return static_cast<int>(mrOk);
     });
+}
 
-    int result = 0;
-    {
+// The page of the report component: the given lines and columns, or the host's page for
+// the certificate form's documents (66 lines of 160 columns on RDprint1, which the widest
+// layouts reach).
+void SetPage(TRDprint& rd, const QCommandLineParser& parser, bool hostPage) {
+    const QString linhas = parser.value(QStringLiteral("linhas"));
+    const QString colunas = parser.value(QStringLiteral("colunas"));
+    if (!linhas.isEmpty() || hostPage) rd.SetTamanhoQteLinhas(StrToInt(linhas.isEmpty() ? QStringLiteral("66") : linhas));
+    if (!colunas.isEmpty() || hostPage) rd.SetTamanhoQteColunas(StrToInt(colunas.isEmpty() ? QStringLiteral("160") : colunas));
+    rd.SetOnError([](TRDprint&, const QString& mensagem) {
+        std::fprintf(stderr, "korvo-host: report: %s\n", mensagem.toUtf8().constData());
+    });
+}
+
+// A print command: the export named by the second argument, called on the library
+// synchronised with the host's connection, the print's messages on the error output.
+int WithLibrary(const HostSettings& settings, const QCommandLineParser& parser, const char* command,
+                const std::function<int(SyncedLibrary&, const QString&)>& print) {
+    const QString exportName = parser.positionalArguments().value(1);
+    if (exportName.isEmpty()) {
+        std::fprintf(stderr, "korvo-host: %s needs the name of a print export\n", command);
+        return 2;
+    }
+    QSqlDatabase db = OpenHostConnection(settings);
+    SyncedLibrary lib(db, settings);
+    MessagesToErrorOutput();
+    const int result = print(lib, exportName);
+    SetMessageHook({});
+    lib.Release();
+    return result;
+}
+
+} // namespace
+
+int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser) {
+    return WithLibrary(settings, parser, "print", [&](SyncedLibrary& lib, const QString& exportName) {
+        int result = 0;
         auto form = std::make_unique<TF_CertificadoInspecao>();
         const int component = StrToInt(parser.value(QStringLiteral("componente")));
-        TRDprint* rd = component == 2 ? form->RDprint2 : form->RDprint1;
-        // The full-page documents reach line 53 and column 154: the host's page holds them.
-        if (parser.isSet(QStringLiteral("linhas")) || component == 1)
-            rd->SetTamanhoQteLinhas(StrToInt(parser.value(QStringLiteral("linhas")).isEmpty() ? QStringLiteral("66") : parser.value(QStringLiteral("linhas"))));
-        if (parser.isSet(QStringLiteral("colunas")) || component == 1)
-            rd->SetTamanhoQteColunas(StrToInt(parser.value(QStringLiteral("colunas")).isEmpty() ? QStringLiteral("160") : parser.value(QStringLiteral("colunas"))));
-        rd->SetOnError([](TRDprint&, const QString& mensagem) {
-            std::fprintf(stderr, "korvo-host: report: %s\n", mensagem.toUtf8().constData());
-        });
+        SetPage(component == 2 ? *form->RDprint2 : *form->RDprint1, parser, component == 1);
         SetControls(*form, parser);
         PrepareCertificateForm(*form, OrdersOf(parser), StrToInt(parser.value(QStringLiteral("certificado"))));
+        if (parser.isSet(QStringLiteral("modelo"))) form->iModeloFormulario = StrToInt(parser.value(QStringLiteral("modelo")));
 
         TF_CertificadoInspecao* formVar = form.get();
         TRDprintPaginas pages;
@@ -289,21 +330,86 @@ int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser)
             std::fprintf(stderr, "korvo-host: %s: the print was stopped; nothing written\n", exportName.toUtf8().constData());
             result = 1;
         }
-        if (result == 0) {
-            const QString folder = parser.value(QStringLiteral("saida"));
-            const QString prefix = parser.isSet(QStringLiteral("prefixo")) ? parser.value(QStringLiteral("prefixo")) : exportName;
-            const TRDprintPaginas out = PagesForOutput(pages);
-            const QStringList texts = GravarTextoPaginas(out, folder, prefix);
-            const QString pdf = QDir(folder).filePath(prefix + QStringLiteral(".pdf"));
-            GravarPdf(out, pdf);
-            std::fprintf(stdout, "%s: %d page(s): %s, %s\n", exportName.toUtf8().constData(), out.QtePaginas,
-                         QDir::toNativeSeparators(texts.join(QStringLiteral(", "))).toUtf8().constData(),
-                         QDir::toNativeSeparators(pdf).toUtf8().constData());
-        }
+        if (result == 0) WriteDocument(parser, exportName, pages);
+        return result;
+    });
+}
+
+QList<StandAloneItem> ParseStandAloneItems(const QString& text) {
+    QList<StandAloneItem> items;
+    for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(QLatin1Char(':'));
+        if (parts.size() != 4)
+            throw Exception(QStringLiteral("Item inválido \"%1\": use PRODUTO:PESO:VOLUME:NATUREZA.").arg(item));
+        items << StandAloneItem{StrToInt64(parts[0].trimmed()), StrToFloat(parts[1].trimmed(), TFormatSettings{}),
+                                StrToFloat(parts[2].trimmed(), TFormatSettings{}),
+                                parts[3].trimmed()};
     }
-    SetMessageHook({});
-    lib.Release();
-    return result;
+    return items;
+}
+
+void PrepareStandAloneForm(TF_CertificadoInspecaoAvulsa& form, int company, const QList<StandAloneItem>& items) {
+    // The items of this session only, as the host's update object writes them.
+    TQuery limpa;
+    limpa.SQL().SetLines({QStringLiteral("DELETE FROM KORVO_VEN.TEMP_CERTIFICADO_AVULSA")});
+    limpa.ExecSQL();
+    for (const StandAloneItem& item : items) {
+        TQuery insere;
+        insere.SQL().SetLines({QStringLiteral("INSERT INTO KORVO_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIAL_PRODUTO, PESO, VOLUME, NATUREZA)"),
+                               QStringLiteral("VALUES (:SEQUENCIAL_PRODUTO, :PESO, :VOLUME, :NATUREZA)")});
+        insere.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsInteger(item.product);
+        insere.ParamByName(QStringLiteral("PESO"))->SetAsFloat(item.weight);
+        insere.ParamByName(QStringLiteral("VOLUME"))->SetAsFloat(item.volume);
+        insere.ParamByName(QStringLiteral("NATUREZA"))->SetAsString(item.packing);
+        insere.ExecSQL();
+    }
+    form.Q_Empresa->Close();
+    form.Q_Empresa->SQL().SetLines({QStringLiteral("SELECT /*PRG# 248*/ CIDADE || ' - ' || UF DESCRICAO_CIDADE, RAZAO_SOCIAL, SIF"),
+                                    QStringLiteral("  FROM KORVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    form.Q_Empresa->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(company);
+    form.Q_Empresa->Open();
+    if (form.Q_Empresa->IsEmpty()) throw Exception(QStringLiteral("A empresa %1 não existe.").arg(company));
+    // The plant's defaults of the form: its city, its legal name, its inspection number.
+    form.Edit12->setText(form.Q_Empresa->FieldByName(QStringLiteral("DESCRICAO_CIDADE"))->AsString());
+    form.Edit13->setText(form.Q_Empresa->FieldByName(QStringLiteral("RAZAO_SOCIAL"))->AsString());
+    form.Edit14->setText(QStringLiteral("S.I.F. ") + form.Q_Empresa->FieldByName(QStringLiteral("SIF"))->AsString());
+    form.Edit15->setText(form.Edit13->text());
+    form.Q_Certificado_Avulsa->Close();
+    form.Q_Certificado_Avulsa->Open();
+}
+
+int CommandPrintAvulso(const HostSettings& settings, const QCommandLineParser& parser) {
+    return WithLibrary(settings, parser, "print-avulso", [&](SyncedLibrary& lib, const QString& exportName) {
+        auto form = std::make_unique<TF_CertificadoInspecaoAvulsa>();
+        SetPage(*form->RDprint1, parser, false);
+        PrepareStandAloneForm(*form, settings.company, ParseStandAloneItems(parser.value(QStringLiteral("itens"))));
+        const auto edit = [&parser](QLineEdit* e, const char* option) {
+            if (parser.isSet(QLatin1String(option))) e->setText(parser.value(QLatin1String(option)).toUpper());
+        };
+        edit(form->Edit2, "consignatario");
+        edit(form->Edit4, "destino");
+        edit(form->Edit8, "nota");
+        edit(form->Edit6, "lacre");
+        edit(form->Edit3, "transporte");
+        edit(form->Edit5, "hora-lacre");
+        edit(form->Edit7, "vias");
+        if (parser.isSet(QStringLiteral("observacao"))) form->Memo1->SetText(parser.value(QStringLiteral("observacao")));
+
+        const QByteArray name = exportName.toLatin1();
+        auto print = reinterpret_cast<PrintAvulsaProc>(lib.Library().Symbol(name.constData()));
+        TF_CertificadoInspecaoAvulsa* formVar = form.get();
+        form->RDprint1->Abrir();
+        TRDprintPaginas pages;
+        try {
+            print(&formVar);
+        } catch (...) {
+            form->RDprint1->Fechar();
+            throw;
+        }
+        pages = form->RDprint1->Fechar();
+        WriteDocument(parser, exportName, pages);
+        return 0;
+    });
 }
 
 } // namespace korvo::host

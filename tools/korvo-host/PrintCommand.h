@@ -15,6 +15,7 @@ class QCommandLineParser;
 
 namespace korvo {
 class TF_CertificadoInspecao;
+class TF_CertificadoInspecaoAvulsa;
 }
 
 namespace korvo::host {
@@ -50,5 +51,24 @@ TRDprintPaginas PagesForOutput(TRDprintPaginas pages);
 void AddPrintOptions(QCommandLineParser& parser);
 // print EXPORT_NAME: one document, written into the output folder.
 int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser);
+
+// One typed item of the stand-alone form.
+struct StandAloneItem {
+    qint64 product = 0;
+    double weight = 0;
+    double volume = 0;
+    QString packing;
+};
+// "PRODUCT:WEIGHT:VOLUME:PACKING;..."; raises korvo::Exception for a malformed item.
+QList<StandAloneItem> ParseStandAloneItems(const QString& text);
+
+// Prepares the stand-alone form as the host does: the items of this database session in
+// KORVO_VEN.TEMP_CERTIFICADO_AVULSA (the session's earlier rows replaced),
+// Q_Certificado_Avulsa and Q_Empresa (the issuing company) opened, and the plant's
+// defaults in the loading point, sender, origin and shipper edits.
+void PrepareStandAloneForm(TF_CertificadoInspecaoAvulsa& form, int company, const QList<StandAloneItem>& items);
+
+// print-avulso EXPORT_NAME: one stand-alone document, written into the output folder.
+int CommandPrintAvulso(const HostSettings& settings, const QCommandLineParser& parser);
 
 } // namespace korvo::host

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Host program of the meat-packing ERP plug-in library.\n\n"
                                                     "Commands:\n  sync   hand the connection to the library and report what it took over\n"
-                                                    "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file"));
+                                                    "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file\n"
+                                                    "  print-avulso EXPORT_NAME   print one stand-alone certificate or guide of typed items (--itens)"));
     parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-demo OUTPUT_DIR   write remittances of banks 341, 653 and 104, read the banks' answers and print the return reports"));
     parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-pdf OUTPUT_DIR   write the PDF of a slip of each of the 28 banks and of one of bank 399 without registered collection"));
     parser.addHelpOption();
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     try {
         if (command == QLatin1String("sync")) return commandSync(s);
         if (command == QLatin1String("print")) return CommandPrint(s, parser);
+        if (command == QLatin1String("print-avulso")) return CommandPrintAvulso(s, parser);
         if (command == QLatin1String("window")) return CommandWindow(s, parser);
         std::fprintf(stderr, "korvo-host: unknown command %s\n", command.toUtf8().constData());
         return 2;
