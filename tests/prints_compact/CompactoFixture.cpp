@@ -18,6 +18,14 @@ void CompactoTest::SetUp() {
     ano4 = FormatDateTime(QStringLiteral("YYYY"), hoje);
 }
 
+void CompactoTest::TearDown() {
+    // The print fixture renames the demo's company 1; tests of other folders that run
+    // later on the same server read its demo name.
+    ExecSql(host, QStringLiteral("UPDATE korvo_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA AZUL LTDA'"
+                                 " WHERE codigo_empresa = 1"));
+    PrintTest::TearDown();
+}
+
 void CompactoTest::DoisPedidos(int itens1, int itens2) {
     Pedido(1, 501, QString(), Itens(itens1, 1, QStringLiteral("A")), 1);
     Pedido(2, 502, QStringLiteral("OBS PEDIDO DOIS"), Itens(itens2, 1, QStringLiteral("B")), 2, QStringLiteral("ESTAB DOIS"));

@@ -11,6 +11,7 @@ namespace korvo::test {
 class CompactoTest : public PrintTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
     // Order 1 (company 1, customer 501) with items "A 01".., order 2 (company 2,
     // customer 502, origin "ESTAB DOIS", observation "OBS PEDIDO DOIS") with "B 01"..
     void DoisPedidos(int itens1, int itens2);
