@@ -3,6 +3,7 @@
 // silent abort after its message, database errors) goes on into the host.
 #include "prints/compact/ImpressoesCompactas.h"
 #include "prints/full/ImpressoesFolhaCheia.h"
+#include "prints/second/ImpressoesSegundaImpressora.h"
 #include "prints/kit/LibraryExports.h"
 
 #define KORVO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -36,3 +37,17 @@ KORVO_EXPORT void ex_impressao_guia_transito_falquete(TF_CertificadoInspecao** f
 KORVO_EXPORT void ex_impressao_guia_transito_tarvena(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoTarvena(form); }
 KORVO_EXPORT void ex_impressao_guia_transito_avulso_calvessa(TF_CertificadoInspecaoAvulsa** form) { korvo::ImprimeGuiaTransitoAvulsoCalvessa(form); }
 KORVO_EXPORT void ex_impressao_certificado_sanitario_avulso_calvessa(TF_CertificadoInspecaoAvulsa** form) { korvo::ImprimeCertificadoSanitarioAvulsoCalvessa(form); }
+
+KORVO_EXPORT void ex_impressao_certificado_sanitario_calvessa(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioCalvessa(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_mirtaldonorte(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioMirtaldoNorte(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_calvessabrava(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoCalvessa(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_mirtaldo(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoMirtaldo(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_mirtaldo(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioMirtaldo(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_mirtaldonorte(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoMirtaldoNorte(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_solmarde(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoSolmarde(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_pradeso(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoPradeso(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_sorvinel(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioSorvinel(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_branteo(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioBranteo(form); }
+KORVO_EXPORT void ex_impressao_certificado_sanitario_branteo_para(TF_CertificadoInspecao** form) { korvo::ImprimeCertificadoSanitarioBranteoPara(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_branteo(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoBranteo(form); }
+KORVO_EXPORT void ex_impressao_guia_transito_branteo_para(TF_CertificadoInspecao** form) { korvo::ImprimeGuiaTransitoBranteoPara(form); }

@@ -1,5 +1,7 @@
 #include "PrintCommand.h"
 
+#include "SecondPrinter.h"
+
 #include "common/U_KORVO.h"
 #include "platform/db/Query.h"
 #include "platform/report/RDprintRender.h"
@@ -212,9 +214,9 @@ void AddPrintOptions(QCommandLineParser& parser) {
         {QStringLiteral("romaneio"), QStringLiteral("print: every order of this load, by loading order."), QStringLiteral("n")},
         {QStringLiteral("certificado"), QStringLiteral("print: the document number (default 1)."), QStringLiteral("n"), QStringLiteral("1")},
         {QStringLiteral("documento"), QStringLiteral("print: 0 transit guide, 1 sanitary certificate (default), 2 additional certificate."), QStringLiteral("n"), QStringLiteral("1")},
-        {QStringLiteral("componente"), QStringLiteral("print: the report component the report is opened on, 1 or 2 (default 1)."), QStringLiteral("n"), QStringLiteral("1")},
-        {QStringLiteral("linhas"), QStringLiteral("print: lines per page of the report (default 66 on component 1)."), QStringLiteral("n")},
-        {QStringLiteral("colunas"), QStringLiteral("print: columns per page of the report (default 160 on component 1)."), QStringLiteral("n")},
+        {QStringLiteral("componente"), QStringLiteral("print: the report component the report is opened on, 1 or 2 (default the layout's, else 1)."), QStringLiteral("n"), QStringLiteral("1")},
+        {QStringLiteral("linhas"), QStringLiteral("print: lines per page of the report (default the layout's page, else 66 on component 1)."), QStringLiteral("n")},
+        {QStringLiteral("colunas"), QStringLiteral("print: columns per page of the report (default the layout's page, else 160 on component 1)."), QStringLiteral("n")},
         {QStringLiteral("observacao"), QStringLiteral("print: the body observation (Memo1)."), QStringLiteral("text")},
         {QStringLiteral("data-emissao"), QStringLiteral("print: the date of issue, dd/mm/yyyy."), QStringLiteral("date")},
         {QStringLiteral("vias"), QStringLiteral("print: the number of copies."), QStringLiteral("n")},
@@ -316,10 +318,24 @@ int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser)
     return WithLibrary(settings, parser, "print", [&](SyncedLibrary& lib, const QString& exportName) {
         int result = 0;
         auto form = std::make_unique<TF_CertificadoInspecao>();
-        const int component = StrToInt(parser.value(QStringLiteral("componente")));
-        SetPage(component == 2 ? *form->RDprint2 : *form->RDprint1, parser, component == 1);
+        // The second-printer layouts have their component and page (--componente,
+        // --linhas and --colunas still choose); the others the host's page of component 1.
+        const std::optional<ReportPage> second = SecondPrinterPage(exportName);
+        const int component = second && !parser.isSet(QStringLiteral("componente"))
+                                  ? second->component
+                                  : StrToInt(parser.value(QStringLiteral("componente")));
+        TRDprint& rd = component == 2 ? *form->RDprint2 : *form->RDprint1;
+        if (second && component == second->component) {
+            rd.SetTamanhoQteLinhas(second->lines);
+            rd.SetTamanhoQteColunas(second->columns);
+            SetPage(rd, parser, false);
+        } else {
+            SetPage(rd, parser, component == 1);
+        }
         SetControls(*form, parser);
-        PrepareCertificateForm(*form, OrdersOf(parser), StrToInt(parser.value(QStringLiteral("certificado"))));
+        const QList<qint64> orders = OrdersOf(parser);
+        PrepareCertificateForm(*form, orders, StrToInt(parser.value(QStringLiteral("certificado"))));
+        if (second) PrepareOrdersGrid(*form, orders);
         if (parser.isSet(QStringLiteral("modelo"))) form->iModeloFormulario = StrToInt(parser.value(QStringLiteral("modelo")));
 
         TF_CertificadoInspecao* formVar = form.get();

@@ -85,13 +85,50 @@ QString TMemo::Text() const { return ComQuebrasCrLf(toPlainText()); }
 
 void TMemo::SetText(const QString& text) { setPlainText(ComQuebrasLf(text)); }
 
+std::vector<TMemo::Trecho> TMemo::Trechos() const {
+    const QString texto = toPlainText();
+    std::vector<Trecho> trechos;
+    if (texto.isEmpty()) return trechos;
+    qsizetype inicio = 0;
+    while (true) {
+        const qsizetype quebra = texto.indexOf(QLatin1Char('\n'), inicio);
+        const qsizetype fim = quebra < 0 ? texto.size() : quebra;
+        // A break at the very end starts no further line.
+        if (quebra < 0 && inicio == texto.size() && !trechos.empty()) break;
+        qsizetype i = inicio;
+        while (m_largura > 0 && fim - i > m_largura) {
+            qsizetype corte = -1;
+            for (qsizetype k = i + m_largura; k > i; --k)
+                if (texto[k] == QLatin1Char(' ')) {
+                    corte = k;
+                    break;
+                }
+            if (corte < 0) {
+                trechos.push_back({i, m_largura});
+                i += m_largura;
+            } else {
+                trechos.push_back({i, corte - i});
+                i = corte + 1;
+            }
+        }
+        trechos.push_back({i, fim - i});
+        if (quebra < 0) break;
+        inicio = quebra + 1;
+    }
+    return trechos;
+}
+
 QStringList TMemo::Lines() const {
     const QString texto = toPlainText();
-    if (texto.isEmpty()) return {};
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    // A break at the very end starts no further line.
-    if (linhas.size() > 1 && linhas.last().isEmpty()) linhas.removeLast();
+    QStringList linhas;
+    for (const Trecho& t : Trechos()) linhas << texto.mid(t.inicio, t.tamanho);
     return linhas;
+}
+
+void TMemo::MantemLinhas(int n) {
+    const std::vector<Trecho> trechos = Trechos();
+    if (n < 0 || static_cast<qsizetype>(trechos.size()) <= n) return;
+    setPlainText(n == 0 ? QString() : toPlainText().left(trechos[n - 1].inicio + trechos[n - 1].tamanho));
 }
 
 // ---------------------------------------------------------------- TDateEdit

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTimeEdit>
+#include <vector>
 
 class QButtonGroup;
 class QGridLayout;
@@ -48,7 +49,11 @@ private:
 };
 
 // A multi-line text edit. Text() joins the lines with CR LF, as the original memo did,
-// so that a line break counts two characters; Lines() are the lines without breaks.
+// so that a line break counts two characters; Lines() are the lines the memo shows,
+// without breaks. With a wrap width (characters a line, 0 for none) a line longer than
+// the width is shown on several lines: each ends before the last blank that keeps it
+// within the width (that blank starts no line), or, for a word longer than the width,
+// after the width's characters. Text() holds no break of the wrapping.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -58,6 +63,18 @@ public:
     void SetText(const QString& text);
     QStringList Lines() const;
     int LineCount() const { return static_cast<int>(Lines().size()); }
+    int LarguraQuebra() const { return m_largura; }
+    void SetLarguraQuebra(int caracteres) { m_largura = caracteres; }
+    // Deletes the lines shown from the last one down to line n + 1: the text ends where
+    // the n-th line ends.
+    void MantemLinhas(int n);
+
+private:
+    struct Trecho {
+        qsizetype inicio, tamanho;
+    };
+    std::vector<Trecho> Trechos() const;
+    int m_largura = 0;
 };
 
 // A date edit that may be empty: Date() is 0 while it shows no date.

@@ -101,6 +101,9 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(QWidget* parent) : QWidget(parent
     abas->addTab(abaTransferencia, QStringLiteral("Desdobramento de Transferência"));
 
     Memo1 = Componente<TMemo>(abaObservacoes, "Memo1");
+    // 450 pixels wide in an 8-point fixed-pitch font of 7 pixels a character, less its
+    // frame: 62 characters a line, word-wrapped.
+    Memo1->SetLarguraQuebra(62);
     edObsGeral = Edit(abaObservacoes, "edObsGeral");
     EmMaiusculas(edObsGeral);
     auto* obs = new QFormLayout(abaObservacoes);

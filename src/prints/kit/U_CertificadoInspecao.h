@@ -65,7 +65,7 @@ public:
     QLineEdit* edtEstabelecimentoOrigem;
     QLineEdit* edtRemetente;
     QLineEdit* edtEmbarcador;
-    TMemo* Memo1;                      // "Observações Corpo"
+    TMemo* Memo1;                      // "Observações Corpo", wraps at 62 characters a line
     QLineEdit* edObsGeral;             // "Observação Geral", upper case
 
     // ---- Report components: 44 lines and 136 columns at 17 characters per inch on the

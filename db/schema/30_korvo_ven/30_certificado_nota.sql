@@ -1,0 +1,49 @@
+-- What the certificates and guides grouped by outgoing invoice read of products and
+-- loads, the certificate composition of a product, and the billing date of a company.
+USE korvo_ven;
+
+-- DESCRICAO_CERTIFICADO is printed before DESCRICAO_FATURAMENTO; ESPECIE_VOLUME is the
+-- kind of package; SIF the inspection number of the product's plant.
+ALTER TABLE produto
+  ADD COLUMN IF NOT EXISTS descricao_certificado VARCHAR2(120),
+  ADD COLUMN IF NOT EXISTS descricao_faturamento VARCHAR2(120),
+  ADD COLUMN IF NOT EXISTS especie_volume        VARCHAR2(30),
+  ADD COLUMN IF NOT EXISTS sif                   VARCHAR2(10);
+
+-- The vehicle of the load (KORVO_FRO) and the date and time it left.
+ALTER TABLE romaneio
+  ADD COLUMN IF NOT EXISTS codigo_veiculo NUMBER(10),
+  ADD COLUMN IF NOT EXISTS data_saida     DATE;
+
+-- A product printed in parts: each row is one part with its own description, the
+-- number of parts per unit (QUANTIDADE) and its share of the weight (PERCENTUAL).
+CREATE TABLE composicao_certificado (
+  sequencial_composicao NUMBER(10) PRIMARY KEY,
+  sequencial_produto    NUMBER(10) NOT NULL,
+  descricao             VARCHAR2(120),
+  quantidade            NUMBER(12,4),
+  percentual            NUMBER(7,4),
+  KEY (sequencial_produto)
+);
+
+-- The billing date of a company: the date its invoices are billed on.
+ALTER TABLE parametros
+  ADD COLUMN IF NOT EXISTS data_faturamento DATE;
+
+DELIMITER $$
+CREATE OR REPLACE PACKAGE pkg_nota_saida AS
+  FUNCTION data_faturamento(p_empresa NUMBER) RETURN DATE;
+END;
+$$
+
+CREATE OR REPLACE PACKAGE BODY pkg_nota_saida AS
+  -- NULL for a company without a billing date (or no company).
+  FUNCTION data_faturamento(p_empresa NUMBER) RETURN DATE AS
+    v DATE;
+  BEGIN
+    SELECT MAX(data_faturamento) INTO v FROM korvo_ven.parametros WHERE codigo_empresa = p_empresa;
+    RETURN v;
+  END;
+END;
+$$
+DELIMITER ;
