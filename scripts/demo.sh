@@ -80,6 +80,29 @@ for nome in ex_impressao_certificado_sanitario_avulso_calvessa ex_impressao_guia
 done
 
 echo
+echo "== Second-printer certificates and transit guides of the demo load 1 (each on its component and page)"
+for doc in \
+  certificado:ex_impressao_certificado_sanitario_calvessa \
+  certificado:ex_impressao_certificado_sanitario_mirtaldonorte \
+  guia:ex_impressao_guia_transito_calvessabrava \
+  guia:ex_impressao_guia_transito_mirtaldo \
+  certificado:ex_impressao_certificado_sanitario_mirtaldo \
+  guia:ex_impressao_guia_transito_mirtaldonorte \
+  guia:ex_impressao_guia_transito_solmarde \
+  guia:ex_impressao_guia_transito_pradeso \
+  certificado:ex_impressao_certificado_sanitario_sorvinel \
+  certificado:ex_impressao_certificado_sanitario_branteo \
+  certificado:ex_impressao_certificado_sanitario_branteo_para \
+  guia:ex_impressao_guia_transito_branteo \
+  guia:ex_impressao_guia_transito_branteo_para; do
+  numero=$((numero + 1))
+  tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
+  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
+    --documento "$tipo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
+    --saida "$OUT/segunda-impressora" 2>&1 | tee -a "$OUT/segunda-impressora.txt"
+done
+
+echo
 echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), the banks' answers and the return reports"
 "$HOST" boleto-demo "$OUT/boleto" | tee "$OUT/boleto.txt"
 

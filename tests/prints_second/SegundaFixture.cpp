@@ -1,6 +1,6 @@
 #include "SegundaFixture.h"
 
-#include "SecondPrinter.h"
+#include "PrintCommand.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <QFile>

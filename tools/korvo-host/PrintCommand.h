@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -46,6 +47,29 @@ void RunPrintExport(const LoadedLibrary& library, const QString& exportName, TF_
 // page, so that a cell below the page size (a footer under a preset of fewer lines)
 // still shows.
 TRDprintPaginas PagesForOutput(TRDprintPaginas pages);
+
+// ---- The second-printer certificates and guides: the report component each layout
+// writes to and the page it needs, and the orders grid of the form with the document's
+// orders selected, as a user leaves it before a print.
+
+// The component (1 or 2) a report is opened on for a print, and its lines and columns.
+struct ReportPage {
+    int component = 1;
+    int lines = 0;
+    int columns = 0;
+};
+
+// The page of a second-printer layout (its cells reach line 40, or 54 on the 68-line
+// page a layout sets itself, and column 135); nothing for other exports.
+std::optional<ReportPage> SecondPrinterPage(const QString& exportName);
+
+// The host's statement of Q_Pedidos: the orders of a load, in loading order.
+QStringList StatementPedidos();
+
+// Opens Q_Pedidos on the load of the first order, selects the rows of the orders in
+// DBGrid2 and leaves the query on the first order. Raises korvo::Exception when an
+// order is not in that load.
+void PrepareOrdersGrid(TF_CertificadoInspecao& form, const QList<qint64>& orders);
 
 // The options of the command, added to the host's parser.
 void AddPrintOptions(QCommandLineParser& parser);

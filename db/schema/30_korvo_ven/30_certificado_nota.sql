@@ -29,21 +29,3 @@ CREATE TABLE composicao_certificado (
 -- The billing date of a company: the date its invoices are billed on.
 ALTER TABLE parametros
   ADD COLUMN IF NOT EXISTS data_faturamento DATE;
-
-DELIMITER $$
-CREATE OR REPLACE PACKAGE pkg_nota_saida AS
-  FUNCTION data_faturamento(p_empresa NUMBER) RETURN DATE;
-END;
-$$
-
-CREATE OR REPLACE PACKAGE BODY pkg_nota_saida AS
-  -- NULL for a company without a billing date (or no company).
-  FUNCTION data_faturamento(p_empresa NUMBER) RETURN DATE AS
-    v DATE;
-  BEGIN
-    SELECT MAX(data_faturamento) INTO v FROM korvo_ven.parametros WHERE codigo_empresa = p_empresa;
-    RETURN v;
-  END;
-END;
-$$
-DELIMITER ;

@@ -148,7 +148,12 @@ void TDataGridBase::followDataSet() {
     while (col < m_model->columnCount() - 1 && isColumnHidden(col)) ++col;
     if (currentIndex().row() == row && currentIndex().column() == col) return;
     m_following = true;
-    setCurrentIndex(m_model->index(row, col));
+    // A grid of several selectable rows keeps its selection when the dataset moves:
+    // setCurrentIndex would toggle the row it lands on.
+    if (selectionMode() == QAbstractItemView::MultiSelection && selectionModel())
+        selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::NoUpdate);
+    else
+        setCurrentIndex(m_model->index(row, col));
     m_following = false;
 }
 
