@@ -21,9 +21,23 @@ echo "== Handshake: the library takes over the host's connection (language 2, co
 "$HOST" --socket "$SOCK" --language 2 --company 1 sync | tee "$OUT/handshake.txt"
 
 echo
-echo "== Full-page certificates and transit guides of the demo load 1 (two orders, pt_BR formats)"
+# Prints each "certificado:EXPORT" or "guia:EXPORT" given for the demo load 1 into the
+# folder $OUT/$1, each with the next document number.
 numero=100
-for doc in \
+imprime() {
+  local pasta=$1 doc tipo
+  shift
+  for doc in "$@"; do
+    numero=$((numero + 1))
+    tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
+    LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
+      --documento "$tipo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
+      --saida "$OUT/$pasta" 2>&1 | tee -a "$OUT/$pasta.txt"
+  done
+}
+
+echo "== Full-page certificates and transit guides of the demo load 1 (two orders, pt_BR formats)"
+imprime certificados \
   certificado:ex_impressao_certificado_sanitario_drumeta \
   certificado:ex_impressao_certificado_sanitario_drumeta_lusqueira \
   certificado:ex_impressao_certificado_sanitario_drumeta_pesvalo \
@@ -33,13 +47,7 @@ for doc in \
   guia:ex_impressao_guia_transito_vintaro \
   guia:ex_impressao_guia_transito_drumeta \
   guia:ex_impressao_guia_transito_drumeta_lusqueira \
-  guia:ex_ImpressaoGuiaTransitoDrumetaTarvena; do
-  numero=$((numero + 1))
-  tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
-  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
-    --documento "$tipo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
-    --saida "$OUT/certificados" 2>&1 | tee -a "$OUT/certificados.txt"
-done
+  guia:ex_ImpressaoGuiaTransitoDrumetaTarvena
 
 echo
 echo "== Compact certificates and transit guides of the same load (two form models where the guide has them)"
@@ -81,7 +89,7 @@ done
 
 echo
 echo "== Second-printer certificates and transit guides of the demo load 1 (each on its component and page)"
-for doc in \
+imprime segunda-impressora \
   certificado:ex_impressao_certificado_sanitario_calvessa \
   certificado:ex_impressao_certificado_sanitario_mirtaldonorte \
   guia:ex_impressao_guia_transito_calvessabrava \
@@ -94,13 +102,7 @@ for doc in \
   certificado:ex_impressao_certificado_sanitario_branteo \
   certificado:ex_impressao_certificado_sanitario_branteo_para \
   guia:ex_impressao_guia_transito_branteo \
-  guia:ex_impressao_guia_transito_branteo_para; do
-  numero=$((numero + 1))
-  tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
-  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
-    --documento "$tipo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
-    --saida "$OUT/segunda-impressora" 2>&1 | tee -a "$OUT/segunda-impressora.txt"
-done
+  guia:ex_impressao_guia_transito_branteo_para
 
 echo
 echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), the banks' answers and the return reports"
