@@ -15,16 +15,15 @@ ALTER TABLE romaneio
   ADD COLUMN IF NOT EXISTS codigo_veiculo NUMBER(10),
   ADD COLUMN IF NOT EXISTS data_saida     DATE;
 
--- A product printed in parts: each row is one part with its own description, the
--- number of parts per unit (QUANTIDADE) and its share of the weight (PERCENTUAL).
-CREATE TABLE composicao_certificado (
-  sequencial_composicao NUMBER(10) PRIMARY KEY,
-  sequencial_produto    NUMBER(10) NOT NULL,
-  descricao             VARCHAR2(120),
-  quantidade            NUMBER(12,4),
-  percentual            NUMBER(7,4),
-  KEY (sequencial_produto)
-);
+-- A product printed in parts (COMPOSICAO_CERTIFICADO, one row per product so far): each
+-- row one part with its own description, the number of parts per unit (QUANTIDADE) and
+-- its share of the weight (PERCENTUAL); a product may have several parts.
+ALTER TABLE composicao_certificado
+  ADD COLUMN IF NOT EXISTS sequencial_composicao NUMBER(10) UNIQUE,
+  ADD COLUMN IF NOT EXISTS quantidade            NUMBER(12,4),
+  ADD COLUMN IF NOT EXISTS percentual            NUMBER(7,4),
+  DROP PRIMARY KEY,
+  ADD KEY (sequencial_produto);
 
 -- The billing date of a company: the date its invoices are billed on.
 ALTER TABLE parametros
