@@ -17,11 +17,13 @@ ALTER TABLE romaneio
 
 -- A product printed in parts (COMPOSICAO_CERTIFICADO, one row per product so far): each
 -- row one part with its own description, the number of parts per unit (QUANTIDADE) and
--- its share of the weight (PERCENTUAL); a product may have several parts.
+-- its share of the weight (PERCENTUAL); a product may have several parts. The columns
+-- are invisible to statements that name none, which keep reading the product and its
+-- description.
 ALTER TABLE composicao_certificado
-  ADD COLUMN IF NOT EXISTS sequencial_composicao NUMBER(10) UNIQUE,
-  ADD COLUMN IF NOT EXISTS quantidade            NUMBER(12,4),
-  ADD COLUMN IF NOT EXISTS percentual            NUMBER(7,4),
+  ADD COLUMN IF NOT EXISTS sequencial_composicao NUMBER(10) INVISIBLE UNIQUE,
+  ADD COLUMN IF NOT EXISTS quantidade            NUMBER(12,4) INVISIBLE,
+  ADD COLUMN IF NOT EXISTS percentual            NUMBER(7,4) INVISIBLE,
   DROP PRIMARY KEY,
   ADD KEY (sequencial_produto);
 
