@@ -41,6 +41,14 @@ void SegundaTest::SetUp() {
     RunSqlFile(host, QStringLiteral(KORVO_SOURCE_DIR "/tests/prints_second/fixture.sql"));
 }
 
+void SegundaTest::TearDown() {
+    // The print fixture renames the demo's company 1; tests of other folders that run
+    // later on the same server read its demo name.
+    ExecSql(host, QStringLiteral("UPDATE korvo_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA AZUL LTDA'"
+                                 " WHERE codigo_empresa = 1"));
+    PrintTest::TearDown();
+}
+
 void SegundaTest::Nota(qint64 pedido, int cliente, const QString& observacao, const QList<ProdutoNota>& produtos,
                        int empresa, int dia, const QString& situacao, const QString& estabelecimentoOrigem) {
     Exec(host,

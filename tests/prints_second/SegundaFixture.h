@@ -34,6 +34,7 @@ QList<ProdutoNota> Produtos(int n, const QString& prefixo);
 class SegundaTest : public PrintTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // An order of load 1 with one invoice (number 1000 + order, issued on the given day
     // of March 2026, situation "G") holding the products.
