@@ -36,8 +36,8 @@ QStringList CarregarArquivoTexto(const QString& nomeArquivo);
 // outside the code page raises before anything is written, naming the line.
 void GravarArquivoRemessa(const QString& nomeArquivo, const QStringList& linhas);
 
-// The instruction lines as one text, each line followed by CR LF (a list's text as
-// the original systems wrote it: the bank fields that take it count both characters).
+// The instruction lines as one text, each line followed by CR LF (the bank fields that
+// take it count both characters of every break).
 QString TextoInstrucoes(const QStringList& instrucoes);
 
 // --- Records written -------------------------------------------------------------------

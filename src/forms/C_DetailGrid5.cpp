@@ -277,7 +277,7 @@ void TF_DetailGrid5::FormActivate(QObject*) {
     }
     OnShow = nullptr;
     for (QObject* o : Components()) {
-        // The exact class, as the platform's class names tell it (a subclass is left alone).
+        // The exact class by its class name (a subclass is left alone).
         const std::type_info& m = typeid(*o);
         TSavedObject s;
         s.SavedObject = o;

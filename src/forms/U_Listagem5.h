@@ -25,7 +25,7 @@ struct TColunaListagem {
     bool Visivel = true;
 };
 
-// The kinds of grid of the original: a data grid, a grid table view and a banded one.
+// The kinds of grid a listing is built from: a data grid, a grid table view and a banded one.
 // They differ in which columns are listed (the banded view lists only the visible ones)
 // and which fields are right-aligned (the two views also right-align texts and
 // date-times).

@@ -42,8 +42,8 @@ void freeAndClear(T*& global) {
 }
 
 void startUp() {
-    // The platform's component registrations and the units loader of the original have no
-    // counterpart here: the shared library's own initialisation has done their work.
+    // The shared library's own initialisation has already registered what the library
+    // finds by name; what remains is to create the library-wide objects.
     LibraryApplication = new TLibraryApplication();
     // The bank classes of the slip library, found by name.
 #ifndef KORVO_WITHOUT_BOLETO

@@ -35,7 +35,7 @@ public:
     // The text the copy puts on the clipboard: the shown text and the technical one under
     // their headers, every line ended by CR LF.
     QString TextoCopia() const;
-    // The memo's text as the platform's memo gives it: every line ended by CR LF.
+    // The memo's text with every line ended by CR LF.
     QString TextoMemo() const;
 
 private:

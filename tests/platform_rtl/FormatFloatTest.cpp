@@ -61,7 +61,7 @@ TEST(FormatFloat, PrintMasks) {
     ExpectMasks(cases);
 }
 
-// The general mask language, as the platform documents it.
+// The general mask language: digit and optional-digit places, separators, sections.
 TEST(FormatFloat, MaskLanguage) {
     const MaskCase cases[] = {
         MaskCase{"0", 1234, "1234", "1234"},

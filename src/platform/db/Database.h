@@ -23,7 +23,8 @@ public:
     QString DatabaseName() const { return m_name; }
     void SetDatabaseName(const QString& name);
 
-    // NAME=VALUE lines. Refused while a connection is in use, as the original refused it.
+    // NAME=VALUE lines. Refused while a connection is in use: the list describes how to
+    // connect, and a change under an open connection would describe nothing that is.
     const QStringList& Params() const { return m_params; }
     void SetParams(const QStringList& lines);
     // Value of NAME in the parameter list (the first line of that name), empty when absent.

@@ -1,5 +1,5 @@
 #pragma once
-// Text of field values as the original platform's fields give it: numbers with the
+// Text of field values as the library's fields give it: numbers with the
 // format settings' decimal separator and no needless digits, dates in the short date
 // format with the time when there is one.
 #include "platform/db/DataSet.h"

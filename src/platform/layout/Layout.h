@@ -7,8 +7,8 @@
 //
 // Geometry is in millimetres. An item's Left and Top are measured from its band's
 // top-left corner; a band is as wide as the page between its margins. The listing forms
-// think in screen units (pixels at 96 per inch, TLayoutUnits below) as the report
-// designers of the original did.
+// think in screen units (pixels at 96 per inch, TLayoutUnits below), the units their
+// grids' column widths come in.
 //
 // Generate() lays the report out into pages of drawing primitives (LayoutPages.h). The
 // pages are plain values: the renderers of LayoutRender.h draw them on a printer, into a

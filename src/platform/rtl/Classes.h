@@ -1,5 +1,5 @@
 #pragma once
-// Small types of the original platform's class library that controls and forms share.
+// Small types of the library's class layer that controls and forms share.
 #include <QObject>
 #include <functional>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The date-time of the original platform: days since 30/12/1899 as a double, the
+// The library's date-time: days since 30/12/1899 as a double, the
 // fraction being the time of day. 0 means "not set" where a rule says so.
 // Before the epoch the whole part counts days back and the fraction still counts the
 // time of day forward: -1.25 is 29/12/1899 06:00.

@@ -1,6 +1,6 @@
 #pragma once
-// The run-time conversions of the original platform between text, numbers and dates,
-// with its rules and its messages. Every conversion that depends on separators or
+// The library's run-time conversions between text, numbers and dates, with their rules
+// and their messages. Every conversion that depends on separators or
 // date formats uses the global format settings (FormatSettings.h) unless settings are
 // passed. Failures raise EConvertError (a korvo::Exception).
 #include "platform/rtl/DateTime.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Controls of the platform that Qt lacks as such: the flat speed button, the menu item
+// Controls that Qt lacks as such: the flat speed button, the menu item
 // with its click event, and the events every input control offers (enter, exit, key
 // down, change). The exit event may refuse to let the focus go: when it raises (the
 // silent abort after a message, or an error shown by the error dialog), the focus comes
@@ -41,7 +41,7 @@ public:
 };
 
 // The popup menu of a form or a control. Its items' shortcuts work in the whole window
-// of the widget it belongs to, as the platform's form menus did.
+// of the widget it belongs to, as form menus do.
 class TPopupMenu : public QMenu {
     Q_OBJECT
 public:

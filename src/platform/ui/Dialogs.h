@@ -1,6 +1,6 @@
 #pragma once
 // Message dialogs of the library: MessageDlg (error, warning, information or a question,
-// with the platform's modal results) and the application's message box. Tests and
+// with the library's modal results) and the application's message box. Tests and
 // batch runs answer them through a hook instead of a window.
 #include <QString>
 #include <functional>
@@ -9,7 +9,7 @@ class QWidget;
 
 namespace korvo {
 
-// Modal results of forms and dialogs, with the numbers the original platform gave them.
+// Modal results of forms and dialogs, with fixed numbers that callers compare against.
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -20,7 +20,7 @@ inline constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo;
 inline constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 inline constexpr TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
 
-// Flags of the application message box, as the platform's message box takes them.
+// Flags of the application message box, with the values callers pass and compare.
 enum : unsigned {
     MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
     MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40,

@@ -48,12 +48,12 @@ private:
     QGridLayout* m_grid;
 };
 
-// A multi-line text edit. Text() joins the lines with CR LF, as the original memo did,
-// so that a line break counts two characters; Lines() are the lines the memo shows,
-// without breaks. With a wrap width (characters a line, 0 for none) a line longer than
-// the width is shown on several lines: each ends before the last blank that keeps it
-// within the width (that blank starts no line), or, for a word longer than the width,
-// after the width's characters. Text() holds no break of the wrapping.
+// A multi-line text edit. Text() joins the lines with CR LF, so that a line break
+// counts two characters; Lines() are the lines the memo shows, without breaks. With a
+// wrap width (characters a line, 0 for none) a line longer than the width is shown on
+// several lines: each ends before the last blank that keeps it within the width (that
+// blank starts no line), or, for a word longer than the width, after the width's
+// characters. Text() holds no break of the wrapping.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
