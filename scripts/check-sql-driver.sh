@@ -14,9 +14,14 @@ if ldd "$plugdir/sqldrivers/libqsqlmysql.so" | grep -q 'not found'; then
   exit 1
 fi
 # The client library of 10.11.18 reads DATETIME values of prepared statements as empty
-# through the Qt driver; 10.11.19 (bookworm-security) reads them right.
+# through the Qt driver, and the library binds every statement: with it, dates would come
+# back empty without a word. 10.11.19 (bookworm-security) reads them right.
 ver=$(dpkg-query -W -f='${Version}' libmariadb3 2>/dev/null || true)
 if [ -n "$ver" ] && dpkg --compare-versions "$ver" lt "1:10.11.19"; then
-  echo "warning: libmariadb3 $ver is older than 10.11.19: dates read from the database may come back empty." >&2
-  echo "         Enable bookworm-security in the apt sources and upgrade libmariadb3." >&2
+  echo "libmariadb3 $ver is installed; the library needs 1:10.11.19 or later: the client library of" >&2
+  echo "10.11.18 reads dates of prepared statements as empty." >&2
+  echo "Get it from the Debian security updates (as root):" >&2
+  echo "  echo 'deb http://deb.debian.org/debian-security bookworm-security main' > /etc/apt/sources.list.d/security.list" >&2
+  echo "  apt-get update && apt-get install --only-upgrade libmariadb3" >&2
+  exit 1
 fi

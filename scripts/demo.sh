@@ -17,8 +17,12 @@ bash "$ROOT/scripts/db.sh" restart-fresh
 mkdir -p "$OUT"
 HOST=$BUILD/bin/korvo-host
 
-echo "== Handshake: the library takes over the host's connection (language 2, company 1)"
-"$HOST" --socket "$SOCK" --language 2 --company 1 sync | tee "$OUT/handshake.txt"
+# The library speaks Portuguese (language 1) unless KORVO_DEMO_LANGUAGE says otherwise
+# (2 Spanish, 3 English).
+LANGUAGE_ID=${KORVO_DEMO_LANGUAGE:-1}
+
+echo "== Handshake: the library takes over the host's connection (language $LANGUAGE_ID, company 1)"
+"$HOST" --socket "$SOCK" --language "$LANGUAGE_ID" --company 1 sync | tee "$OUT/handshake.txt"
 
 echo
 # Prints each "certificado:EXPORT" or "guia:EXPORT" given for the demo load 1 into the
@@ -27,12 +31,13 @@ numero=100
 imprime() {
   local pasta=$1 doc tipo
   shift
+  : > "$OUT/$pasta.txt"
   for doc in "$@"; do
     numero=$((numero + 1))
     tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
-    LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
+    LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" --language "$LANGUAGE_ID" print "${doc#*:}" --romaneio 1 --certificado "$numero" \
       --documento "$tipo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
-      --saida "$OUT/$pasta" 2>&1 | tee -a "$OUT/$pasta.txt"
+      --saida "$OUT/$pasta" | tee -a "$OUT/$pasta.txt"
   done
 }
 
@@ -51,6 +56,7 @@ imprime certificados \
 
 echo
 echo "== Compact certificates and transit guides of the same load (two form models where the guide has them)"
+: > "$OUT/certificados-compactos.txt"
 for doc in \
   certificado:0:ex_impressao_certificado_sanitario_pelvora \
   guia:0:ex_ImpressaoGuiaTransitoPelvora \
@@ -71,20 +77,21 @@ for doc in \
   tipo=1; [ "${doc%%:*}" = guia ] && tipo=0
   rest=${doc#*:}; modelo=${rest%%:*}; nome=${rest#*:}
   prefixo=$nome; [ "$modelo" != 0 ] && prefixo=$nome-modelo2
-  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" print "$nome" --romaneio 1 --certificado "$numero" \
+  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" --language "$LANGUAGE_ID" print "$nome" --romaneio 1 --certificado "$numero" \
     --documento "$tipo" --modelo "$modelo" --vias 2 --hora-lacre 17:30 --observacao "Carga conferida na expedicao." \
-    --prefixo "$prefixo" --saida "$OUT/certificados-compactos" 2>&1 | tee -a "$OUT/certificados-compactos.txt"
+    --prefixo "$prefixo" --saida "$OUT/certificados-compactos" | tee -a "$OUT/certificados-compactos.txt"
 done
 
 echo
 echo "== Stand-alone certificate and transit guide of typed items (company 1)"
+: > "$OUT/avulsos.txt"
 for nome in ex_impressao_certificado_sanitario_avulso_calvessa ex_impressao_guia_transito_avulso_calvessa; do
-  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" --company 1 print-avulso "$nome" \
+  LC_ALL=pt_BR.UTF-8 "$HOST" --socket "$SOCK" --language "$LANGUAGE_ID" --company 1 print-avulso "$nome" \
     --itens "10:512.4:24:CAIXAS;12:248.75:12:CAIXAS;14:300:15:PECAS" \
     --consignatario "Casa de Carnes Pampulha Ltda" --destino "Belo Horizonte - MG" --nota 88123 --lacre 0099887 \
     --transporte "PLACA: KGB1A23" --hora-lacre 18:10:00 --vias 03 \
     --observacao "Mercadoria transportada em veiculo frigorificado a -18 graus." \
-    --saida "$OUT/avulsos" 2>&1 | tee -a "$OUT/avulsos.txt"
+    --saida "$OUT/avulsos" | tee -a "$OUT/avulsos.txt"
 done
 
 echo
@@ -105,7 +112,7 @@ imprime segunda-impressora \
   guia:ex_impressao_guia_transito_branteo_para
 
 echo
-echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), the banks' answers and the return reports"
+echo "== Bank slips: remittances of banks 341, 653 and 104 (CNAB 400 and 240), the banks' answers read back"
 "$HOST" boleto-demo "$OUT/boleto" | tee "$OUT/boleto.txt"
 
 echo

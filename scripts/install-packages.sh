@@ -23,7 +23,15 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-packages: these packages are missing: ${missing[*]}" >&2
+    echo "install-packages: installing them needs root: run this command as root, or install sudo and" >&2
+    echo "install-packages: give this user the right to use it (or install the packages yourself)." >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
 export DEBIAN_FRONTEND=noninteractive
 # Runs that install at the same time (several checkouts on one machine) wait for each other.
 LOCK=/tmp/korvo-apt.lock

@@ -192,19 +192,12 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {
-    TDataGridBase* grade = nullptr;
-    TTipoGrade tipo = TTipoGrade::DBGrid;
-    if (Grid) grade = Grid;
-    else if (cxGridTV) { grade = cxGridTV; tipo = TTipoGrade::TableView; }
-    else if (cxGridBandTV) { grade = cxGridBandTV; tipo = TTipoGrade::BandedTableView; }
-    if (!grade) return;
-    QList<TColunaListagem> colunas;
-    for (int i = 0; i < grade->ColumnCount(); ++i) {
-        const TGridColumn* c = grade->Column(i);
-        colunas << TColunaListagem{c->Caption, c->FieldName, grade->columnWidth(i) > 0 ? grade->columnWidth(i) : c->Width, c->Visible};
-    }
+    if (!Grid && !cxGridTV && !cxGridBandTV) return;
+    // The listing's one routine builds the columns from the grid, as the grid shows them.
     std::unique_ptr<TF_Listagem5> listagem(new TF_Listagem5(nullptr));
-    listagem->CriaRelatorio(grade->DataSet(), colunas, tipo);
+    if (Grid) listagem->CriaRelatorio(Grid);
+    else if (cxGridTV) listagem->CriaRelatorio(cxGridTV);
+    else listagem->CriaRelatorio(cxGridBandTV);
     listagem->QRLabel1->Caption = TextoTraduzido(siLang_F_EntryGrid5, QStringLiteral("IDS_0")) + Caption();
     listagem->Preview(this);
 }

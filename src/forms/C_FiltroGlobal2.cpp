@@ -55,8 +55,13 @@ TValorFiltro valorDe(const QString& texto, TFieldType tipo, bool padrao) {
     case TFieldType::ftInteger:
     case TFieldType::ftFloat:
         // A number typed with the decimal separator of the settings ("10,5") is bound as
-        // that number; another text goes as it is, for the database to convert.
-        if (!padrao && TryStrToFloat(texto, v.Numero, FormatSettings())) v.Tipo = TValorFiltro::tvNumero;
+        // that number. A pattern stays a text (LIKE compares texts); so does an empty
+        // value (NULL). Any other text is no number: Oracle refuses to compare it with the
+        // column, and the stand-in would compare it as 0, so it is refused here, before
+        // the statement runs, and both databases answer alike.
+        if (padrao || texto.isEmpty()) break;
+        if (!TryStrToFloat(texto, v.Numero, FormatSettings())) v.Recusado = true;
+        else v.Tipo = TValorFiltro::tvNumero;
         break;
     default: break;
     }
@@ -114,6 +119,7 @@ TClausulaFiltro MontaClausulaFiltro(const QList<TCriterioFiltro>& criterios,
         TValorFiltro v = valor;
         v.Parametro = nomeParametro(++n);
         c.Valores << v;
+        if (v.Recusado) c.ValorRecusado = true;
         return QLatin1Char(':') + v.Parametro;
     };
     for (int i = 0; i < criterios.size(); ++i) {
@@ -330,18 +336,20 @@ void TF_FiltroGlobal2::Filtro(TQuery* MTable) {
             if (TParam* p = q->Params().FindParam(v.Parametro)) liga(p, v);
     };
 
-    // 7. The test run.
+    // 7. The test run; criteria with a value its column refuses do not run at all.
     bool rodou = false;
     QryTeste->Close();
-    QryTeste->SQL().SetLines(trabalho + QStringList{criterios.isEmpty() ? QStringLiteral("WHERE 1 = 0") : QStringLiteral("AND 1 = 0")});
-    ligaValores(QryTeste);
-    try {
-        QryTeste->Open();
-        rodou = true;
-    } catch (const Exception&) {
-        rodou = false;
+    if (!clausula.ValorRecusado) {
+        QryTeste->SQL().SetLines(trabalho + QStringList{criterios.isEmpty() ? QStringLiteral("WHERE 1 = 0") : QStringLiteral("AND 1 = 0")});
+        ligaValores(QryTeste);
+        try {
+            QryTeste->Open();
+            rodou = true;
+        } catch (const Exception&) {
+            rodou = false;
+        }
+        QryTeste->Close();
     }
-    QryTeste->Close();
 
     // 8 and 9.
     if (!rodou) {

@@ -33,11 +33,15 @@ struct TValorFiltro {
     QString Texto;
     TDateTime Data = 0;
     double Numero = 0;
+    // A value its column's type refuses (a text that is no number, for a number column):
+    // the criteria cannot run, as the database would refuse the comparison.
+    bool Recusado = false;
 };
 
 struct TClausulaFiltro {
     QStringList Linhas;              // "/* Clausula WHERE */", "WHERE ", one line per criterion
     QList<TValorFiltro> Valores;
+    bool ValorRecusado = false;      // some value is Recusado: the criteria do not run
 };
 
 // A criterion the dialog refuses; the message is shown and the filter ends.

@@ -107,7 +107,9 @@ QList<TColunaListagem> TF_Listagem5::ColunasDaGrade(const TDataGridBase* grade) 
             QString titulo = c->Caption;
             if (titulo.isEmpty() && grade->DataSet())
                 if (const TField* f = grade->DataSet()->FindField(c->FieldName)) titulo = f->DisplayLabel;
-            colunas.append({titulo, c->FieldName, c->Width, c->Visible});
+            // The width as shown on screen; a column not on screen keeps its declared width.
+            const int naTela = grade->columnWidth(i);
+            colunas.append({titulo, c->FieldName, naTela > 0 ? naTela : c->Width, c->Visible});
         }
         return colunas;
     }

@@ -185,7 +185,20 @@ TF_Preview::~TF_Preview() {
 
 void TF_Preview::Execute(TLayoutReport* Report) {
     m_report = Report;
+    // The global names the open preview while it is shown, and what it named before after.
+    struct Global {
+        TF_Preview* antes = F_Preview;
+        ~Global() { F_Preview = antes; }
+    } global;
+    F_Preview = this;
     exec();
+}
+
+void TF_Preview::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu serves the whole preview: a right click anywhere the controls under it
+    // leave the event to the window (the page viewer, the tool bar, the status line).
+    PopupMenu1->popup(event->globalPos());
+    event->accept();
 }
 
 void TF_Preview::SetZoomInicial(TLayoutViewer::TZoomSetting zoom) {

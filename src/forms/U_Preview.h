@@ -62,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,7 +81,7 @@ private:
     TLayoutViewer::TZoomSetting m_zoomInicial = TLayoutViewer::zsPageWidth;
 };
 
-// The preview while its caller holds it.
+// The preview while Execute shows it; null when none is open.
 extern TF_Preview* F_Preview;
 
 } // namespace korvo

@@ -135,6 +135,8 @@ TEST_F(UKorvoDb, BuscaValorWithAndWithoutCondition) {
         {"ID_ENTIDADE", "ATIVA = 1", 11, 501},
         {"ID_ENTIDADE", "ATIVA = 1", 12, {}},
         {"NOME", "NOME = 'ANA' OR NOME = 'RUI'", 12, QStringLiteral("RUI")},
+        // The condition is one term: without its parentheses the OR would find RUI for ANA's key.
+        {"NOME", "NOME = 'EVA' OR NOME = 'RUI'", 11, {}},
         {"NOME", "", 13, {}},
     };
     for (const Case& c : cases) {

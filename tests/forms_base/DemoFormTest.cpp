@@ -23,7 +23,6 @@ TEST_F(FormsTest, TheCompaniesWindowIsOfferedByNameAndSortsByAHeaderClick) {
         QHeaderView* h = f->cxGridEmpresas->horizontalHeader();
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + 5, h->height() / 2));
         first = f->cxGridEmpresas->model()->index(0, 1).data().toString();
-        if (!qEnvironmentVariableIsEmpty("KORVO_GRAB")) f->grab().save(qEnvironmentVariable("KORVO_GRAB"));
         QTest::keyClick(f, Qt::Key_Escape);
     });
     form->ShowModal();

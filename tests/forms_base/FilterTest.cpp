@@ -24,6 +24,10 @@ QString nomeP(int n) { return QStringLiteral("P%1").arg(n); }
 QString valores(const TClausulaFiltro& c) {
     QStringList out;
     for (const TValorFiltro& v : c.Valores) {
+        if (v.Recusado) {
+            out << v.Parametro + "=refused:" + v.Texto;
+            continue;
+        }
         switch (v.Tipo) {
         case TValorFiltro::tvTexto: out << v.Parametro + "=t:" + v.Texto; break;
         case TValorFiltro::tvNumero: out << v.Parametro + "=n:" + QString::number(v.Numero); break;
@@ -48,7 +52,11 @@ TEST(MontaClausulaFiltro, EachOperatorOnTextNumberAndDateFields) {
         {{"", "CODIGO", "ENTRE", "1" + dec + "5", "10"}, "  \"CODIGO\" BETWEEN :P1 AND :P2", "P1=n:1.5 P2=n:10"},
         {{"", "CODIGO", "MAIOR", "10", "99"}, "  \"CODIGO\" > :P1", "P1=n:10"},
         {{"", "CODIGO", "MAIOR IGUAL", "10", ""}, "  \"CODIGO\" >= :P1", "P1=n:10"},
-        {{"", "CODIGO", "MENOR", "abc", ""}, "  \"CODIGO\" < :P1", "P1=t:abc"},
+        {{"", "CODIGO", "MENOR", "abc", ""}, "  \"CODIGO\" < :P1", "P1=refused:abc"},
+        {{"", "CODIGO", "DENTRO", "1, x", ""}, "  \"CODIGO\" IN (:P1, :P2)", "P1=n:1 P2=refused:x"},
+        {{"", "CODIGO", "IGUAL", "", ""}, "  \"CODIGO\" = :P1", "P1=t:"},
+        {{"", "CODIGO", "INICIADO", "1a", ""}, "  \"CODIGO\" LIKE :P1", "P1=t:1a%"},
+        {{"", "CODIGO", "FINALIZADO", "a1", ""}, "  \"CODIGO\" LIKE :P1", "P1=t:%a1"},
         {{"", "CODIGO", "MENOR IGUAL", "3", ""}, "  \"CODIGO\" <= :P1", "P1=n:3"},
         {{"", "CODIGO", "CONTENDO", "5", ""}, "  \"CODIGO\" LIKE :P1", "P1=t:%5%"},
         {{"", "CADASTRO", "IGUAL", "05/01/2024", ""}, "  \"CADASTRO\" = :P1", "P1=d:05/01/2024 00:00"},
@@ -63,6 +71,7 @@ TEST(MontaClausulaFiltro, EachOperatorOnTextNumberAndDateFields) {
         EXPECT_EQ(c.Linhas[1], "WHERE ");
         EXPECT_EQ(c.Linhas[2], k.line);
         EXPECT_EQ(valores(c), k.values) << k.c.Operador.toStdString() << " " << k.c.Campo.toStdString();
+        EXPECT_EQ(c.ValorRecusado, k.values.contains("refused")) << k.c.Operador.toStdString();
     }
     EXPECT_TRUE(MontaClausulaFiltro({}, tipoDe, nomeP).Linhas.isEmpty());
 }
@@ -253,6 +262,26 @@ TEST_F(FilterDialog, AStatementThatDoesNotRunLeavesTheListAsItWas) {
     EXPECT_EQ(codes().size(), 5);
     EXPECT_TRUE(saved().isEmpty());
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A text that is no number, for a number column, is refused before the statement runs:
+// the stand-in would compare it as 0 and list rows without a word, where Oracle refuses it.
+TEST_F(FilterDialog, AValueThatIsNoNumberForANumberColumnIsACriteriaError) {
+    const QStringList before = lines();
+    for (const Criterio& k : {Criterio{"", "CODIGO", "MENOR", "abc", ""}, Criterio{"", "CODIGO", "DENTRO", "1, abc", ""},
+                              Criterio{"", "CODIGO", "ENTRE", "1", "x"}}) {
+        messages.clear();
+        filter({k});
+        EXPECT_EQ(messages, QStringList({"Erro no Critério de Seleção!"})) << k[2].toStdString();
+        EXPECT_EQ(lines(), before) << k[2].toStdString();
+        EXPECT_EQ(codes().size(), 5) << k[2].toStdString();
+    }
+    // The pattern operators still compare the number column as text.
+    messages.clear();
+    filter({{"", "CODIGO", "INICIADO", "1", ""}});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
+    EXPECT_EQ(codes(), QStringList({"1", "11", "12"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
 TEST_F(FilterDialog, TheOperatorChoiceClearsValuesAndSwitchesTheSecondValue) {

@@ -7,6 +7,7 @@
 #include "forms/C_FiltroGlobal2.h"
 #include "forms/ClausulasLista.h"
 #include "forms/U_Listagem5.h"
+#include "platform/layout/Layout.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -204,6 +205,54 @@ TEST_F(FormsTest, PrintListsTheGridWithTheTranslatedTitle) {
     EXPECT_EQ(titulo, "Listagem Produtos");
     EXPECT_EQ(colunas, 3);
     EXPECT_EQ(F_Listagem5, nullptr) << "the listing is freed after its preview";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// The print button lists through the listing's one routine: a grid without columns of
+// its own lists the columns it shows; every column takes its width as shown on screen.
+TEST_F(FormsTest, PrintOfAGridWithoutItsOwnColumnsListsWhatItShows) {
+    struct Lista : TF_EntryGrid5 {
+        Lista() {
+            SetCaption(QStringLiteral("Produtos"));
+            MainTable->SQL().SetLines(kLista);
+            auto* layout = new QHBoxLayout(ClientArea);
+            Grid = new TDBGrid(ClientArea, QStringLiteral("DBGrid1"));
+            Grid->SetDataSource(DS_MainTable);
+            layout->addWidget(Grid);
+            resize(700, 400);
+        }
+    };
+    const auto listagem = [&](TF_EntryGrid5& f) {
+        QStringList colunas;
+        whileModal([&] {
+            if (F_Listagem5)
+                for (int i = 0; i < F_Listagem5->ColumnHeaderBand1->ItemCount(); ++i) {
+                    const auto* t = dynamic_cast<const TLayoutLabel*>(F_Listagem5->ColumnHeaderBand1->Item(i));
+                    if (t) colunas << QStringLiteral("%1 %2").arg(t->Caption).arg(qRound(t->Width * 100));
+                }
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        QTest::mouseClick(f.B_Print, Qt::LeftButton);
+        return colunas;
+    };
+    const auto largura = [](int pixels) { return qRound(TLayoutUnits::ToMm(pixels) * 100); };
+
+    Lista f;
+    showAndWait(&f);
+    f.Grid->setColumnWidth(1, 150);
+    ASSERT_EQ(f.Grid->model()->columnCount(), 4);
+    QStringList esperadas;
+    for (int i = 0; i < 4; ++i)
+        esperadas << QStringLiteral("%1 %2").arg(f.Grid->model()->headerData(i, Qt::Horizontal).toString()).arg(largura(f.Grid->columnWidth(i)));
+    EXPECT_EQ(listagem(f), esperadas);
+    f.close();
+
+    // Declared columns: the width the user gave one on screen.
+    ListaProdutos p;
+    showAndWait(&p);
+    p.Grid->setColumnWidth(1, 210);
+    EXPECT_EQ(listagem(p), QStringList({QStringLiteral("Código %1").arg(largura(60)), QStringLiteral("Nome %1").arg(largura(210)),
+                                        QStringLiteral("Preço %1").arg(largura(80))}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 

@@ -4,6 +4,8 @@
 #include "../platform_layout/LayoutTestSupport.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QPrinter>
 #include <QScrollBar>
@@ -90,6 +92,27 @@ TEST(Preview, GeneratesOncePerShowingAndShowsThePageAndStatus) {
     });
     EXPECT_FALSE(preview.isVisible());
     WhileShown(preview, report, [&] { EXPECT_EQ(report.generated, 2); });
+}
+
+// A right click anywhere in the preview opens its menu, and F_Preview names the preview
+// exactly while it is shown.
+TEST(Preview, TheMenuServesTheWholePreviewAndTheGlobalNamesItWhileShown) {
+    Paginas report(2);
+    TF_Preview preview;
+    EXPECT_EQ(F_Preview, nullptr);
+    WhileShown(preview, report, [&] {
+        EXPECT_EQ(F_Preview, &preview);
+        for (QWidget* w : {static_cast<QWidget*>(preview.ppViewer1->viewport()), static_cast<QWidget*>(preview.L_Status),
+                           static_cast<QWidget*>(preview.B_Imprime), static_cast<QWidget*>(preview.NumEdit1)}) {
+            ASSERT_FALSE(preview.PopupMenu1->isVisible());
+            const QPoint at(w->width() / 2, w->height() / 2);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &e);
+            EXPECT_TRUE(preview.PopupMenu1->isVisible()) << w->objectName().toStdString();
+            preview.PopupMenu1->hide();
+        }
+    });
+    EXPECT_EQ(F_Preview, nullptr);
 }
 
 TEST(Preview, PageKeysScrollAndTurnPages) {

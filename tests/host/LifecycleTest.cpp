@@ -3,10 +3,21 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/lang/LangDispatcher.h"
+#include "platform/lang/Localizer.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBCtrlGrid.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/ui/ExceptionHandler.h"
 #include "prints/kit/LibraryExports.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QProcess>
+#include <QPushButton>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -54,13 +65,122 @@ protected:
 
 } // namespace
 
+// Every export built so far, by its exact name; the print exports among them are names
+// of the library's design.
 TEST_F(Lifecycle, ExportsResolveByExactName) {
+    const char* built[] = {
+        "DBSync",
+        "LibExit",
+        "ex_impressao_certificado_sanitario_drumeta",
+        "ex_impressao_certificado_sanitario_drumeta_lusqueira",
+        "ex_impressao_certificado_sanitario_drumeta_pesvalo",
+        "ex_ImpressaoCertificadoSanitarioDrumetaTarvena",
+        "ex_impressao_certificado_sanitario_quelvis",
+        "ex_impressao_certificado_sanitario_zulmeto",
+        "ex_impressao_guia_transito_vintaro",
+        "ex_impressao_guia_transito_drumeta",
+        "ex_impressao_guia_transito_drumeta_lusqueira",
+        "ex_ImpressaoGuiaTransitoDrumetaTarvena",
+    };
+    QStringList design = [] {
+        QStringList l;
+        for (const char* n : korvo::kPrintExportNames) l << QString::fromLatin1(n);
+        return l;
+    }();
+    EXPECT_EQ(design.size(), 38);
+    EXPECT_EQ(design.removeDuplicates(), 0);
     Library lib;
-    EXPECT_NE(lib.dbSync, nullptr);
-    EXPECT_NE(lib.libExit, nullptr);
-    EXPECT_EQ(dlsym(lib.handle, "dbsync"), nullptr) << "names match with their case";
+    for (const char* name : built) {
+        EXPECT_NE(dlsym(lib.handle, name), nullptr) << name;
+        const QString n = QString::fromLatin1(name);
+        if (n.startsWith("ex_")) EXPECT_TRUE(design.contains(n)) << name;
+        // Names match with their case.
+        EXPECT_EQ(dlsym(lib.handle, n.toLower().toLatin1().constData()), n == n.toLower() ? dlsym(lib.handle, name) : nullptr) << name;
+    }
+    EXPECT_EQ(dlsym(lib.handle, "dbsync"), nullptr);
     lib.libExit();
 }
+
+namespace {
+
+// Qt's hook table for tools: index 3 is called for every QObject made, 4 for every one
+// destroyed. The start-up test records through it what the library makes at load.
+constexpr int kAddQObjectHook = 3;
+constexpr int kRemoveQObjectHook = 4;
+std::vector<QObject*>* g_made = nullptr;
+void madeHook(QObject* o) {
+    if (g_made) g_made->push_back(o);
+}
+void destroyedHook(QObject* o) {
+    if (g_made) std::erase(*g_made, o);
+}
+
+} // namespace
+
+extern quintptr qtHookData[];
+
+// At load: the owner object, then the four search dialogs, the error dialog and the data
+// module, in that order and with their captions; and the library's short date format.
+TEST_F(Lifecycle, StartUpMakesTheLibraryObjectsInOrderAndSetsTheDateFormat) {
+    korvo::FormatSettings().ShortDateFormat = QStringLiteral("yyyy-mm-dd");
+    std::vector<QObject*> made;
+    g_made = &made;
+    const quintptr add = qtHookData[kAddQObjectHook], remove = qtHookData[kRemoveQObjectHook];
+    qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&madeHook);
+    qtHookData[kRemoveQObjectHook] = reinterpret_cast<quintptr>(&destroyedHook);
+    std::unique_ptr<Library> lib;
+    try {
+        lib = std::make_unique<Library>();
+    } catch (...) {
+    }
+    qtHookData[kAddQObjectHook] = add;
+    qtHookData[kRemoveQObjectHook] = remove;
+    g_made = nullptr;
+    ASSERT_TRUE(lib);
+    QStringList objects;
+    for (QObject* o : made) {
+        // The library's own objects that no other object of it owns (the data module
+        // is owned by the library's application object).
+        if (!QByteArray(o->metaObject()->className()).startsWith("korvo::")) continue;
+        if (o->parent() && o->objectName() != QLatin1String("DataModule_Library")) continue;
+        const auto* w = qobject_cast<QWidget*>(o);
+        objects << QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+                                                       w ? w->windowTitle() : QString());
+    }
+    EXPECT_EQ(objects, QStringList({"korvo::TLibraryApplication R40317_QX52081 \"\"",
+                                    "korvo::TF_PesquisaGlobal F_PesquisaGlobal \"Pesquisa \"",
+                                    "korvo::TF_PesquisaGlobal2 F_PesquisaGlobal2 \"Pesquisa \"",
+                                    "korvo::TF_PesquisaGlobal5 F_PesquisaGlobal5 \"Pesquisa \"",
+                                    "korvo::TF_PesquisaGlobalXE F_PesquisaGlobalXE \"Pesquisa \"",
+                                    "korvo::TF_Erro F_Erro \"Mensagem\"",
+                                    "korvo::TDataModule_Library DataModule_Library \"\""}));
+    for (QObject* o : made)
+        if (auto* w = qobject_cast<QWidget*>(o)) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " is shown";
+    EXPECT_EQ(korvo::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
+    lib->libExit();
+}
+
+// DBSync installs the error dialog as the handler of the exceptions of the library's
+// event handlers; LibExit takes it back.
+TEST_F(Lifecycle, DBSyncInstallsTheErrorDialogAsTheExceptionHandler) {
+    Library lib;
+    korvo::SetExceptionHandler(nullptr);
+    lib.dbSync(nullptr, &host, nullptr);
+    ASSERT_TRUE(korvo::CurrentExceptionHandler());
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        shown = dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle();
+        if (auto* memo = dialog->findChild<QPlainTextEdit*>()) shown += QLatin1Char(' ') + memo->toPlainText();
+        dialog->close();
+    });
+    korvo::RunGuarded([] { throw korvo::Exception(QStringLiteral("Falha de teste no manipulador")); });
+    EXPECT_EQ(shown, "F_Erro Mensagem Falha de teste no manipulador");
+    lib.libExit();
+    EXPECT_FALSE(korvo::CurrentExceptionHandler());
+}
+
 
 TEST_F(Lifecycle, SessionParametersAreReadInOrderAndDeleted) {
     row("*BDE*LANGUAGE", "3", 2);
@@ -163,4 +283,110 @@ TEST_F(Lifecycle, StartupFailureIsRaisedByTheFirstDBSync) {
     lib.libExit();
     lib.unload();
     QFile::remove(ini);
+}
+
+namespace {
+
+struct Ending {
+    QString output;
+    QProcess::ExitStatus status;
+    int code;
+};
+
+// Runs the small host of ExitHost.cpp in one of its modes, as a process of its own.
+Ending RunExitHost(const QString& mode) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral(KORVO_EXIT_HOST), {mode});
+    EXPECT_TRUE(p.waitForFinished(60000)) << mode.toStdString();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) ADD_FAILURE() << mode.toStdString() << ": " << err.toStdString();
+    return {QString::fromUtf8(p.readAllStandardOutput()), p.exitStatus(), p.exitCode()};
+}
+
+} // namespace
+
+// However the host ends, the process exits cleanly: after LibExit nothing is left to free;
+// without it, the library lets go of its objects while what they need still exists.
+TEST_F(Lifecycle, TheHostProcessEndsCleanlyInEveryOrder) {
+    for (const char* mode : {"libexit-exit", "exit", "libexit-dlclose-exit"}) {
+        const Ending e = RunExitHost(QString::fromLatin1(mode));
+        EXPECT_EQ(e.status, QProcess::NormalExit) << mode << " ended by a signal";
+        EXPECT_EQ(e.code, 0) << mode;
+        EXPECT_EQ(e.output.trimmed(), "DBSync: ok") << mode;
+    }
+}
+
+// A host without a widget application: the load creates nothing that needs one, and
+// the first DBSync raises the kept failure in Portuguese; the process still ends cleanly.
+TEST_F(Lifecycle, AHostWithoutAWidgetApplicationGetsTheFailureFromDBSync) {
+    const struct {
+        const char* mode;
+        const char* message;
+    } cases[] = {
+        {"coreapp", "DBSync: Exception: A biblioteca precisa de uma QApplication"},
+        {"noapp", "DBSync: Exception: A biblioteca precisa de uma QApplication"},
+    };
+    for (const auto& c : cases) {
+        const Ending e = RunExitHost(QString::fromLatin1(c.mode));
+        EXPECT_EQ(e.status, QProcess::NormalExit) << c.mode;
+        EXPECT_EQ(e.code, 0) << c.mode;
+        EXPECT_TRUE(e.output.startsWith(QString::fromUtf8(c.message))) << c.mode << ": " << e.output.toStdString();
+    }
+}
+
+namespace {
+
+// The translation file beside the program while it exists.
+struct TranslationFile {
+    explicit TranslationFile(const QByteArray& text) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    ~TranslationFile() { QFile::remove(path); }
+    const QString path = QStringLiteral(KORVO_BINARY_DIR "/bin/traducaodevexpress.ini");
+};
+
+// The built-in texts as a grid, its count footer, a navigator and a date editor show them.
+QStringList BuiltInTexts() {
+    korvo::TcxGridDBTableView grid;
+    korvo::TDBNavigator navigator;
+    navigator.show();
+    korvo::TDBDateEdit date;
+    date.show();
+    QWidget* calendar = date.DropDown();
+    const QStringList texts = {grid.NoDataText(),
+                               grid.FooterText({QStringLiteral("CODIGO"), korvo::TcxFooterSummaryItem::skCount, QString()}),
+                               navigator.Button(korvo::TDBNavigator::nbFirst)->toolTip(),
+                               navigator.Button(korvo::TDBNavigator::nbPost)->toolTip(),
+                               date.CalendarButton()->toolTip(),
+                               calendar->findChild<QPushButton*>(QStringLiteral("DatePopupToday"))->text(),
+                               calendar->findChild<QPushButton*>(QStringLiteral("DatePopupClear"))->text()};
+    calendar->close();
+    return texts;
+}
+
+const QStringList kDefaultTexts = {"<Nenhum dado para exibir>", "Registros: 0", "Primeiro", "Gravar", "Calendário", "Hoje", "Limpar"};
+
+} // namespace
+
+// The file beside the host program translates the built-in texts of the grids and the
+// editors (its second section); what it does not give, and everything once the library
+// is released, keeps the Portuguese default.
+TEST_F(Lifecycle, TheTranslationFileReachesTheGridsAndTheDateEditor) {
+    EXPECT_EQ(BuiltInTexts(), kDefaultTexts) << "before the library loads";
+    {
+        TranslationFile file("[English]\nGridNoData=<No data to display>\nDatePopupToday=Today\n"
+                             "[Portugu\xc3\xaas (Brasil)]\n; the language the library selects\n"
+                             "GridNoData=<Sem linhas>\nGridFooterCount=Linhas: %1\nNavigatorFirst=In\xc3\xad" "cio\n"
+                             "DateButtonHint=Escolher a data\nDatePopupToday=Dia de hoje\nDatePopupClear=Apagar\n");
+        Library lib;
+        EXPECT_EQ(BuiltInTexts(), QStringList({"<Sem linhas>", "Linhas: 0", "Início", "Gravar", "Escolher a data", "Dia de hoje", "Apagar"}));
+        lib.libExit();
+        EXPECT_EQ(BuiltInTexts(), kDefaultTexts) << "after LibExit";
+    }
+    Library without;
+    EXPECT_EQ(BuiltInTexts(), kDefaultTexts) << "without the file";
+    without.libExit();
 }

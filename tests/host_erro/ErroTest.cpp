@@ -188,12 +188,21 @@ TEST_F(Erro, AnAccountingErrorListsTheSessionsInconsistenciesPrintsThemAndClears
 }
 
 TEST_F(Erro, AnAccountingErrorWithoutInconsistenciesShowsNoWindowAndStillClears) {
-    ExecSql(conn, "INSERT INTO korvo_fis.inconsistencia_contabilizacao_rows (session_id, codigo_empresa) VALUES (CONNECTION_ID(), 1)");
-    ExecSql(conn, "DELETE FROM korvo_fis.inconsistencia_contabilizacao_rows");   // empty after recording
+    // Nothing pending and nothing recorded: the table is empty after the recording block,
+    // no window shows, and the clean-up block is still sent, last.
+    QStringList sent;
+    TQuery::SetStatementMonitor([&](const QString& text) { sent << text.trimmed(); });
     whenModal([](QWidget* w) { w->close(); });
     RunGuarded([] { throw EDatabaseError(QStringLiteral("CTB_ONLINE")); });
     settle();
+    TQuery::SetStatementMonitor({});
     EXPECT_EQ(shown, nullptr);
+    const QString limpeza = "BEGIN  KORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE KORVO_FIS.INCONSISTENCIA_CONTABILIZACAO;END;";
+    ASSERT_GE(sent.size(), 3) << sent.join("\n").toStdString();
+    EXPECT_EQ(sent.first(), "BEGIN  KORVO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
+    EXPECT_FALSE(sent.filter("from korvo_fis.inconsistencia_contabilizacao i").isEmpty()) << "the list was read";
+    EXPECT_EQ(sent.last(), limpeza);
+    EXPECT_EQ(sent.count(limpeza), 1);
     // The clean-up ran: a row recorded by the block itself is gone.
     pending(2, "NF", "x");
     ExecSql(conn, "UPDATE korvo_fis.inconsistencia_pendente_rows SET descricao_erro = 'y'");
@@ -201,6 +210,37 @@ TEST_F(Erro, AnAccountingErrorWithoutInconsistenciesShowsNoWindowAndStillClears)
     RunGuarded([] { throw EDatabaseError(QStringLiteral("falha CTB_ONLINE")); });
     EXPECT_NE(shown, nullptr);
     EXPECT_EQ(QueryValue(conn, "select count(*) from korvo_fis.inconsistencia_contabilizacao").toInt(), 0);
+}
+
+// A delete that fails inside the host's open transaction: the error dialog shows it (its
+// own query still runs on the connection), and the host's transaction stays as it was,
+// with what it did before the failure, for the host to commit or roll back.
+TEST_F(Erro, ADeleteThatFailsInsideTheHostsTransactionIsShownAndTheTransactionStays) {
+    ExecSql(conn, "DELETE FROM korvo.clausula_in WHERE chave = 77");
+    ExecSql(conn, "START TRANSACTION");
+    ExecSql(conn, "INSERT INTO korvo.clausula_in (chave, numero) VALUES (77, 1)");
+    TF_Single_Form5 form;
+    auto* button = new TSpeedButton(form.ClientArea, "B_Exclui", "Exclui");
+    button->OnClick = [](QObject*) {
+        TQuery q;
+        q.SQL().Add(QStringLiteral("DELETE korvo.tabela_inexistente WHERE chave = :chave"));
+        q.ParamByName(QStringLiteral("chave"))->SetAsInteger(77);
+        q.ExecSQL();
+    };
+    form.show();
+    QString memo;
+    whenModal([&](QWidget* w) {
+        memo = F_Erro->Memo1->toPlainText();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(shown, F_Erro);
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.contains("tabela_inexistente")) << F_Erro->sMensagemTecnica.toStdString();
+    EXPECT_FALSE(memo.isEmpty());
+    EXPECT_EQ(QueryValue(conn, "SELECT @@in_transaction").toInt(), 1) << "the host's transaction is still open";
+    EXPECT_EQ(QueryValue(conn, "SELECT count(*) FROM korvo.clausula_in WHERE chave = 77").toInt(), 1);
+    ExecSql(conn, "ROLLBACK");
+    EXPECT_EQ(QueryValue(conn, "SELECT count(*) FROM korvo.clausula_in WHERE chave = 77").toInt(), 0);
 }
 
 } // namespace

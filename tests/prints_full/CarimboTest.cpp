@@ -74,7 +74,8 @@ TEST_P(Carimbo, NoProductsStopsThePrintWithNothingPrintedOrStamped) {
     EXPECT_EQ(form->RDprint1->TamanhoQteColunas(), preset ? 136 : 160);
 }
 
-INSTANTIATE_TEST_SUITE_P(Todas, Carimbo, ::testing::ValuesIn(kTodas));
+INSTANTIATE_TEST_SUITE_P(Todas, Carimbo, ::testing::ValuesIn(kTodas),
+                         [](const auto& info) { return NomeDeCaso({QString::fromLatin1(info.param.exportacao)}); });
 
 TEST_F(PrintTest, PagePresetsStayOnTheComponent) {
     Pedido(1, 501, QString(), Itens(1));

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Variantes, Esperados, ::testing::Values(
     CasoEsperado{"ex_impressao_guia_transito_drumeta", "guia-drumeta-naocomestivel-duas", false, 17, false, true},
     CasoEsperado{"ex_impressao_guia_transito_drumeta_lusqueira", "guia-lusqueira-comestivel-duas", true, 12, false, true},
     CasoEsperado{"ex_impressao_guia_transito_drumeta_lusqueira", "guia-lusqueira-naocomestivel-uma", false, 2, true, true},
-    CasoEsperado{"ex_ImpressaoGuiaTransitoDrumetaTarvena", "guia-tarvena-comestivel-duas", true, 18, false, true}));
+    CasoEsperado{"ex_ImpressaoGuiaTransitoDrumetaTarvena", "guia-tarvena-comestivel-duas", true, 18, false, true}),
+    [](const auto& info) { return NomeDeCaso({QString::fromLatin1(info.param.arquivo)}); });
 
 // The variants with one page for every product print the same pages for an order whose
 // products are not edible.
@@ -85,7 +86,8 @@ TEST_P(MesmaPagina, EdibleOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(Variantes, MesmaPagina,
                          ::testing::Values("ex_ImpressaoCertificadoSanitarioDrumetaTarvena", "ex_impressao_guia_transito_vintaro",
-                                           "ex_ImpressaoGuiaTransitoDrumetaTarvena"));
+                                           "ex_ImpressaoGuiaTransitoDrumetaTarvena"),
+                         [](const auto& info) { return NomeDeCaso({QString::fromLatin1(info.param)}); });
 
 } // namespace
 } // namespace korvo::test

@@ -28,6 +28,13 @@ struct CasoPaginas {
 
 class Paginas : public PrintTest, public ::testing::WithParamInterface<CasoPaginas> {};
 
+// "drumeta_comestivel_20_linhas_obs_100": the variant, the page kind, rows and observation.
+std::string NomePaginas(const ::testing::TestParamInfo<CasoPaginas>& info) {
+    const CasoPaginas& c = info.param;
+    return NomeDeCaso({QString::fromLatin1(c.exportacao), c.comestivel ? QStringLiteral("comestivel") : QStringLiteral("naocomestivel"),
+                       QString::number(c.linhas), QStringLiteral("linhas_obs"), QString::number(c.observacao)});
+}
+
 TEST_P(Paginas, ItemsFillersAndObservation) {
     const CasoPaginas& c = GetParam();
     Pedido(1, 501, Texto(c.observacao), Itens(c.linhas, c.comestivel ? 1 : 0));
@@ -60,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Certificados, Paginas, ::testing::Values(
     CasoPaginas{kZulmeto, false, 1, 0, 24, 11, "24:I 25-34:x"},
     CasoPaginas{kZulmeto, false, 11, 100, 24, 11, "24-33:I 34:o | 24:I 25-33:x 34:o"},
     CasoPaginas{kZulmeto, false, 10, 100, 24, 11, "24-33:I 34:o"},
-    CasoPaginas{kZulmeto, true, 17, 0, 20, 16, "20-35:I | 20:I 21-35:x"}));
+    CasoPaginas{kZulmeto, true, 17, 0, 20, 16, "20-35:I | 20:I 21-35:x"}), NomePaginas);
 
 INSTANTIATE_TEST_SUITE_P(Guias, Paginas, ::testing::Values(
     CasoPaginas{kVintaro, true, 1, 0, 17, 14, "17:I 18-30:x"},
@@ -86,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Guias, Paginas, ::testing::Values(
     CasoPaginas{kGuiaDrumeta, true, 52, 130, 17, 18, "17-32:I 33-34:o | 17-34:I | 17-34:I | 17-32:x 33-34:o"},
     CasoPaginas{kGuiaLusqueira, true, 13, 0, 17, 12, "17-28:I | 17:I 18-28:x"},
     CasoPaginas{kGuiaLusqueira, false, 4, 900, 17, 12, "17-20:I 21-28:o"},
-    CasoPaginas{kGuiaTarvena, false, 1, 0, 16, 18, "16:I 17-33:x"}));
+    CasoPaginas{kGuiaTarvena, false, 1, 0, 16, 18, "16:I 17-33:x"}), NomePaginas);
 
 // The first order's observation is empty (no line reserved) and a later order's is
 // not: the text goes on the foot of the last page, on lines reserved for it then.
@@ -115,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Todos, ObservacaoPosterior, ::testing::Values(
     CasoObservacaoPosterior{kZulmeto, 2, 20, 16, "20-22:I 23-34:x 35:o"},
     CasoObservacaoPosterior{kVintaro, 2, 17, 14, "17-19:I 20-29:x 30:o"},
     CasoObservacaoPosterior{kGuiaDrumeta, 2, 17, 18, "17-19:I 20-33:x 34:o"},
-    CasoObservacaoPosterior{kGuiaLusqueira, 12, 17, 12, "17-28:I | 17:I 18-27:x 28:o"}));
+    CasoObservacaoPosterior{kGuiaLusqueira, 12, 17, 12, "17-28:I | 17:I 18-27:x 28:o"}),
+    [](const auto& info) { return NomeDeCaso({QString::fromLatin1(info.param.exportacao), QString::number(info.param.linhasPrimeiro), QStringLiteral("linhas")}); });
 
 // An observation longer than eight pieces: eight lines reserved, the rest carried on to
 // a further page after its filler lines.
@@ -141,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Todos, ObservacaoLonga, ::testing::Values(
     CasoObservacaoLonga{kDrumeta, 1, 2100, 16, 18, "16:I 17-25:x 26-33:o | 16-25:x 26-33:o | 16-25:x 26-27:o"},
     CasoObservacaoLonga{kVintaro, 1, 1100, 17, 14, "17:I 18-22:x 23-30:o | 17-22:x 23:o"},
     CasoObservacaoLonga{kGuiaDrumeta, 18, 1000, 17, 18, "17-26:I 27-34:o | 17-24:I 25-26:x 27-34:o | 17-26:x 27:o"},
-    CasoObservacaoLonga{kGuiaLusqueira, 4, 1000, 17, 12, "17-20:I 21-28:o | 17-20:x 21:o"}));
+    CasoObservacaoLonga{kGuiaLusqueira, 4, 1000, 17, 12, "17-20:I 21-28:o | 17-20:x 21:o"}),
+    [](const auto& info) {
+        return NomeDeCaso({QString::fromLatin1(info.param.exportacao), QString::number(info.param.linhas), QStringLiteral("linhas_obs"),
+                           QString::number(info.param.observacao)});
+    });
 
 // Memo1 ending in a line break: the variants that join it untrimmed count the break (two
 // characters), which reserves one more line at a band edge (117 + CR LF + " X" is 121).

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <cctype>
 
 namespace korvo::test {
 
@@ -43,6 +44,13 @@ QList<ItemFixture> Itens(int n, int comestivel, const QString& prefixo) {
 }
 
 QString Texto(int n, QChar c) { return QString(n, c); }
+
+std::string NomeDeCaso(const QStringList& partes) {
+    std::string nome = partes.join(QLatin1Char('_')).toStdString();
+    for (char& c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return nome;
+}
 
 void PrintTest::SetUp() {
     host = OpenTestDatabase(QStringLiteral("host"));

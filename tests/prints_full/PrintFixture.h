@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace korvo::test {
 
@@ -25,6 +26,24 @@ struct ItemFixture {
     int comestivel = 1;
     QStringList sifs = {QStringLiteral("1234")};
 };
+
+// The ten full-page exports.
+inline constexpr const char* kExportacoesFolhaCheia[] = {
+    "ex_impressao_certificado_sanitario_drumeta",
+    "ex_impressao_certificado_sanitario_drumeta_lusqueira",
+    "ex_impressao_certificado_sanitario_drumeta_pesvalo",
+    "ex_ImpressaoCertificadoSanitarioDrumetaTarvena",
+    "ex_impressao_certificado_sanitario_quelvis",
+    "ex_impressao_certificado_sanitario_zulmeto",
+    "ex_impressao_guia_transito_vintaro",
+    "ex_impressao_guia_transito_drumeta",
+    "ex_impressao_guia_transito_drumeta_lusqueira",
+    "ex_ImpressaoGuiaTransitoDrumetaTarvena",
+};
+
+// A parameterised test's name made of these parts: what is not a letter or a digit
+// becomes "_", so that the name is the same on every build and ctest -R can pick it.
+std::string NomeDeCaso(const QStringList& partes);
 
 // n lines "PRODUTO 01", "PRODUTO 02", ... (the order the report query keeps).
 QList<ItemFixture> Itens(int n, int comestivel = 1, const QString& prefixo = QStringLiteral("PRODUTO"));

@@ -17,6 +17,15 @@ protected:
     void semDadosDaEmpresa() { ExecSql(host, "update korvo_ven.parametros set imprime_dados_certificado = 0"); }
 };
 
+// Whether the parts a print showed are today's: the day when it began or when it ended
+// (a print across midnight shows either). partes makes the parts of a day.
+::testing::AssertionResult DeHoje(const QStringList& impresso, double antes, double depois,
+                                  const std::function<QStringList(double)>& partes) {
+    if (impresso == partes(antes) || impresso == partes(depois)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << impresso.join(QLatin1Char(' ')).toStdString() << " is not today ("
+                                         << partes(depois).join(QLatin1Char(' ')).toStdString() << ")";
+}
+
 TEST_F(Rodape, FieldsOfTheDrumetaCertificate) {
     Pedido(1, 501, QString(), Itens(1));
     struct Caso {
@@ -105,8 +114,6 @@ TEST_F(Rodape, NoDiversosForOneOrderOrOneCity) {
 TEST_F(Rodape, TodayWithoutAnEmissionDateInTheEdit) {
     semDadosDaEmpresa();
     Pedido(1, 501, QString(), Itens(1));
-    const QStringList hoje = PartesData(Date());
-    const QString doisDigitos = FormatDateTime(QStringLiteral("YY"), Date());
     const struct {
         const char* exportacao;
         int linha, dia, mes, ano;
@@ -121,10 +128,16 @@ TEST_F(Rodape, TodayWithoutAnEmissionDateInTheEdit) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.exportacao);
+        const double antes = Date();
         const TRDprintPaginas paginas = Imprime(QString::fromLatin1(c.exportacao));
-        EXPECT_EQ(Celula(paginas, 1, c.linha, c.dia), hoje[0]);
-        EXPECT_EQ(Celula(paginas, 1, c.linha, c.mes), hoje[1]);
-        EXPECT_EQ(Celula(paginas, 1, c.linha, c.ano), c.formatoAno == "YY" ? doisDigitos : hoje[2]);
+        const double depois = Date();
+        const QStringList impresso{Celula(paginas, 1, c.linha, c.dia), Celula(paginas, 1, c.linha, c.mes),
+                                   Celula(paginas, 1, c.linha, c.ano)};
+        EXPECT_TRUE(DeHoje(impresso, antes, depois, [&](double d) {
+            QStringList p = PartesData(d);
+            if (c.formatoAno == "YY") p[2] = FormatDateTime(QStringLiteral("YY"), d);
+            return p;
+        }));
     }
     // The reference certificate keeps the row's emission date.
     EXPECT_EQ(Celula(Imprime(kDrumeta), 1, 50, 101), "05");
@@ -132,24 +145,28 @@ TEST_F(Rodape, TodayWithoutAnEmissionDateInTheEdit) {
 
 TEST_F(Rodape, QuelvisPrintsTodayWhenTheCompanyDoesNotPrintItsData) {
     Pedido(1, 501, QString(), Itens(1));
-    const QStringList hoje = PartesData(Date());
     const QString exportacao = QStringLiteral("ex_impressao_certificado_sanitario_quelvis");
     TRDprintPaginas paginas = Imprime(exportacao);
     EXPECT_EQ((QStringList{Celula(paginas, 1, 49, 96), Celula(paginas, 1, 49, 112), Celula(paginas, 1, 49, 146)}),
               (QStringList{"05", "Março", "2026"}));
     semDadosDaEmpresa();
+    const double antes = Date();
     paginas = Imprime(exportacao);
-    EXPECT_EQ((QStringList{Celula(paginas, 1, 49, 96), Celula(paginas, 1, 49, 112), Celula(paginas, 1, 49, 146)}), hoje);
+    const double depois = Date();
+    EXPECT_TRUE(DeHoje({Celula(paginas, 1, 49, 96), Celula(paginas, 1, 49, 112), Celula(paginas, 1, 49, 146)}, antes, depois,
+                       PartesData));
 }
 
 TEST_F(Rodape, ZulmetoPrintsTodayOnlyInTheEdiblePageBreakFooters) {
     semDadosDaEmpresa();
-    const QString hoje = PartesData(Date())[0] + PartesData(Date())[1];
     const QString exportacao = QStringLiteral("ex_impressao_certificado_sanitario_zulmeto");
     Pedido(1, 501, QString(), Itens(17));
+    const double antes = Date();
     TRDprintPaginas paginas = Imprime(exportacao);
+    const double depois = Date();
     ASSERT_EQ(paginas.QtePaginas, 2);
-    EXPECT_EQ(Celula(paginas, 1, 53, 101) + Celula(paginas, 1, 53, 115), hoje);
+    EXPECT_TRUE(DeHoje({Celula(paginas, 1, 53, 101), Celula(paginas, 1, 53, 115)}, antes, depois,
+                       [](double d) { return PartesData(d).mid(0, 2); }));
     EXPECT_EQ(Celula(paginas, 2, 53, 101) + Celula(paginas, 2, 53, 115), "05Março");
 
     RunSqlFile(host, QStringLiteral(KORVO_SOURCE_DIR "/tests/prints_full/fixture.sql"));

@@ -292,16 +292,18 @@ int CommandBoletoDemo(const QStringList& arguments) {
             const QStringList relatorio = retorno.Relatorio();
             const QString arquivoRelatorio = dir.filePath(QStringLiteral("relatorio-%1.txt").arg(nome));
             GravarTexto(arquivoRelatorio, relatorio);
-            Escrever(QStringLiteral("   return %1 read: %2 slips; report %3")
+            // A short summary; the full return report is in its file.
+            QStringList lidos;
+            for (int t = 0; t < retorno.Titulos().Count(); ++t) {
+                const TTitulo& titulo = retorno.Titulos().Items(t);
+                lidos << QStringLiteral("%1 %2").arg(titulo.NossoNumero(), titulo.OcorrenciaOriginal().trimmed()).trimmed();
+            }
+            Escrever(QStringLiteral("   %1 slip(s) in the remittance; the answer %2 read back %3 slip(s): %4")
+                         .arg(remessa.Titulos().Count())
                          .arg(retorno.NomeArquivo())
                          .arg(retorno.Titulos().Count())
-                         .arg(arquivoRelatorio));
-            for (QString l : relatorio) {
-                // The instructions are one entry with their own line breaks.
-                l.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                if (l.endsWith(u'\n')) l.chop(1);
-                Escrever(l);
-            }
+                         .arg(lidos.join(QStringLiteral("; "))));
+            Escrever(QStringLiteral("   return report: %1").arg(arquivoRelatorio));
         }
     } catch (const korvo::Exception& e) {
         std::fprintf(stderr, "korvo-host: %s\n", e.what());

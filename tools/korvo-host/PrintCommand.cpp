@@ -487,4 +487,26 @@ int CommandPrintAvulso(const HostSettings& settings, const QCommandLineParser& p
     });
 }
 
+QString PrintExportsHelp(const QString& libraryPath) {
+    QStringList names;
+    try {
+        LoadedLibrary library(libraryPath);
+        for (const char* name : kPrintExportNames) {
+            try {
+                library.Symbol(name);
+                names << QString::fromLatin1(name);
+            } catch (const std::runtime_error&) {
+                // Not in this build of the library.
+            }
+        }
+        reinterpret_cast<LibExitProc>(library.Symbol("LibExit"))();
+    } catch (const std::exception& e) {
+        return QStringLiteral("The print exports cannot be listed: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return QStringLiteral("EXPORT_NAME of print, the print exports of this library (%1 of %2):\n  ")
+               .arg(names.size())
+               .arg(std::size(kPrintExportNames)) +
+           names.join(QStringLiteral("\n  "));
+}
+
 } // namespace korvo::host

@@ -73,6 +73,9 @@ void PrepareOrdersGrid(TF_CertificadoInspecao& form, const QList<qint64>& orders
 
 // The options of the command, added to the host's parser.
 void AddPrintOptions(QCommandLineParser& parser);
+// The help text that names the print exports the library at that path has (it is loaded,
+// asked and released), or says why they cannot be listed.
+QString PrintExportsHelp(const QString& libraryPath);
 // print EXPORT_NAME: one document, written into the output folder.
 int CommandPrint(const HostSettings& settings, const QCommandLineParser& parser);
 

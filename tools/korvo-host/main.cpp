@@ -14,7 +14,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace korvo;
 using namespace korvo::host;
@@ -46,16 +49,29 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; a batch run (su, a container, CI) often has none
+    // set, and Qt would warn about it on every run. The host gives itself one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString dir = QDir::tempPath() + QStringLiteral("/korvo-runtime-%1").arg(getuid());
+        QDir().mkpath(dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvo-host"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Host program of the meat-packing ERP plug-in library.\n\n"
-                                                    "Commands:\n  sync   hand the connection to the library and report what it took over\n"
-                                                    "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file\n"
-                                                    "  print-avulso EXPORT_NAME   print one stand-alone certificate or guide of typed items (--itens)"));
-    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-demo OUTPUT_DIR   write remittances of banks 341, 653 and 104, read the banks' answers and print the return reports"));
-    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  boleto-pdf OUTPUT_DIR   write the PDF of a slip of each of the 28 banks and of one of bank 399 without registered collection"));
-    parser.addHelpOption();
+    parser.setApplicationDescription(QStringLiteral(
+        "Host program of the meat-packing ERP plug-in library.\n\n"
+        "Commands:\n"
+        "  sync   hand the connection to the library and report what it took over\n"
+        "  print EXPORT_NAME   print one document of the certificate form as text pages and a PDF file\n"
+        "  print-avulso EXPORT_NAME   print one stand-alone certificate or guide of typed items (--itens)\n"
+        "  window   open a list form of the library in a window (--form, --close-after)\n"
+        "  boleto-demo OUTPUT_DIR   write remittances of banks 341, 653 and 104, read the banks' answers and\n"
+        "           write the return reports\n"
+        "  boleto-pdf OUTPUT_DIR   write the PDF of a slip of each of the 28 banks and of one of bank 399\n"
+        "           without registered collection"));
+    const QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Unix socket of the host database (default: $KORVO_DB_SOCKET)."), QStringLiteral("path"));
     QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user (default: korvo)."), QStringLiteral("name"), QStringLiteral("korvo"));
     QCommandLineOption library(QStringLiteral("library"), QStringLiteral("Path of the library (default: beside this program)."), QStringLiteral("path"));
@@ -64,8 +80,13 @@ int main(int argc, char** argv) {
     parser.addOptions({socket, user, library, language, company});
     AddPrintOptions(parser);
     AddWindowOptions(parser);
-    parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n  window   open a list form of the library in a window (--form, --close-after)"));
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("sync (default) or print"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("sync (default), print, print-avulso, window, boleto-demo or boleto-pdf"),
+                                 QStringLiteral("[command] [argument]"));
+    // The help names the print exports this build of the library has.
+    if (parser.parse(app.arguments()) && parser.isSet(help)) {
+        const QString path = parser.isSet(library) ? parser.value(library) : DefaultLibraryPath();
+        parser.setApplicationDescription(parser.applicationDescription() + QStringLiteral("\n\n") + PrintExportsHelp(path));
+    }
     parser.process(app);
 
     HostSettings s;

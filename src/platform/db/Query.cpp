@@ -15,6 +15,7 @@ namespace korvo {
 namespace {
 
 quint64 g_statementsSent = 0;
+std::function<void(const QString&)> g_statementMonitor;
 
 [[noreturn]] void raise(const QSqlError& e) {
     const QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
@@ -184,6 +185,8 @@ QString TQuery::SentText() const {
 
 quint64 TQuery::StatementsSent() { return g_statementsSent; }
 
+void TQuery::SetStatementMonitor(std::function<void(const QString&)> monitor) { g_statementMonitor = std::move(monitor); }
+
 TQuery::Result TQuery::run(bool wantRows) {
     TDatabase* db = Database();
     QSqlDatabase conn = db->Connection();
@@ -194,6 +197,7 @@ TQuery::Result TQuery::run(bool wantRows) {
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     ++g_statementsSent;
+    if (g_statementMonitor) g_statementMonitor(m_sql.Text());
     bool ok = false;
     if (positional.names.isEmpty()) {
         ok = q.prepare(positional.text) && q.exec();

@@ -6,6 +6,7 @@
 #include "platform/db/DataSet.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace korvo {
 
@@ -108,6 +109,9 @@ public:
 
     // Counts the statements that this process has sent through any query.
     static quint64 StatementsSent();
+    // Called with the text of every statement as the code wrote it (before the stand-in's
+    // rewriting), just before it is sent; for tools and tests that watch the statements.
+    static void SetStatementMonitor(std::function<void(const QString& text)> monitor);
 
 protected:
     void DoOpen() override;

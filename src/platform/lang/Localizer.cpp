@@ -49,9 +49,15 @@ QString TLocalizer::Translate(const QString& id, const QString& defaultText) con
 }
 
 QStringList TLocalizer::KnownIds() {
-    return {QStringLiteral("GridNoData"), QStringLiteral("GridGroupByBox"), QStringLiteral("DatePopupToday"),
-            QStringLiteral("DatePopupClear"), QStringLiteral("EditInvalidInput"), QStringLiteral("NavigatorFirst"),
-            QStringLiteral("NavigatorPrior"), QStringLiteral("NavigatorNext"), QStringLiteral("NavigatorLast")};
+    return {QStringLiteral("GridNoData"),       QStringLiteral("GridFooterCount"),       QStringLiteral("NavigatorFirst"),
+            QStringLiteral("NavigatorPrior"),   QStringLiteral("NavigatorNext"),         QStringLiteral("NavigatorLast"),
+            QStringLiteral("NavigatorInsert"),  QStringLiteral("NavigatorDelete"),       QStringLiteral("NavigatorEdit"),
+            QStringLiteral("NavigatorPost"),    QStringLiteral("NavigatorCancel"),       QStringLiteral("NavigatorDeleteRecord"),
+            QStringLiteral("DateButtonHint"),   QStringLiteral("DatePopupToday"),        QStringLiteral("DatePopupClear")};
+}
+
+QString TLocalizer::Text(const QString& id, const QString& defaultText) {
+    return g_main ? g_main->Translate(id, defaultText) : defaultText;
 }
 
 const TLocalizer* TLocalizer::Main() { return g_main; }

@@ -2,10 +2,33 @@
 // Translations of the built-in texts of the library's grids and editors, read from the
 // file "traducaodevexpress.ini".
 //
+// A built-in text is one a user sees that no form of the system sets itself: the grids,
+// the navigator and the date editor ask the localizer for it, by its ID, each time they
+// show it, with the Portuguese text as the default. The IDs and their defaults:
+//
+//   GridNoData              "<Nenhum dado para exibir>"   an empty grid's text
+//   GridFooterCount         "Registros: %1"               a count footer without a format
+//                                                          of its own (%1: the count)
+//   NavigatorFirst          "Primeiro"                    navigator hints
+//   NavigatorPrior          "Anterior"
+//   NavigatorNext           "Próximo"
+//   NavigatorLast           "Último"
+//   NavigatorInsert         "Inserir"
+//   NavigatorDelete         "Excluir"
+//   NavigatorEdit           "Alterar"
+//   NavigatorPost           "Gravar"
+//   NavigatorCancel         "Cancelar"
+//   NavigatorDeleteRecord   "Excluir o registro?"         the navigator's delete question
+//   DateButtonHint          "Calendário"                  the date editor's button
+//   DatePopupToday          "Hoje"                        the calendar's buttons
+//   DatePopupClear          "Limpar"
+//
+// TLocalizer::KnownIds() lists the same IDs.
+//
 // File format (UTF-8): one section per language, in the order of the file; the section
-// name is the language's name. Each line of a section is ID=text, where ID is the string
-// id of a built-in text (the ids are listed by TLocalizer::KnownIds()). Lines starting
-// with ';' or '#' and blank lines are ignored. Example:
+// name is the language's name. Each line of a section is ID=text, where ID is one of the
+// IDs above. Lines starting with ';' or '#' and blank lines are ignored; an ID a section
+// does not give keeps its default. Example:
 //
 //   [English]
 //   GridNoData=<No data to display>
@@ -39,6 +62,9 @@ public:
 
     // The library's localizer, or null before the library has made it.
     static const TLocalizer* Main();
+    // A built-in text through the library's localizer: its translation when the localizer
+    // is there, active and translates the ID, else the default.
+    static QString Text(const QString& id, const QString& defaultText);
     static void SetMain(const TLocalizer* l);
 
 private:

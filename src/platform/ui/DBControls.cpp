@@ -1,7 +1,16 @@
 #include "platform/ui/DBControls.h"
 
+#include "platform/lang/Localizer.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExceptionHandler.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace korvo {
 
@@ -240,6 +249,9 @@ void TDBComboBox::StoreField() {
 TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
     setInputMask(QStringLiteral("99/99/9999;_"));
+    m_button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    m_button->setObjectName(name + QStringLiteral("_Calendario"));
+    connect(m_button, &QAction::triggered, this, [this] { DropDown(); });
     InstallDataLink(this);
     connect(this, &QLineEdit::textEdited, this, [this] {
         bool ok = false;
@@ -249,6 +261,61 @@ TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : QLineEdit(paren
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_showing) Changed();
     });
+}
+
+void TDBDateEdit::showEvent(QShowEvent* e) {
+    m_button->setToolTip(TLocalizer::Text(QStringLiteral("DateButtonHint"), QStringLiteral("Calendário")));
+    QLineEdit::showEvent(e);
+}
+
+QWidget* TDBDateEdit::DropDown() {
+    if (isReadOnly()) return nullptr;
+    auto* popup = new QFrame(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setObjectName(QStringLiteral("DatePopup"));
+    popup->setFrameShape(QFrame::StyledPanel);
+    auto* calendar = new QCalendarWidget(popup);
+    calendar->setObjectName(QStringLiteral("DatePopupCalendar"));
+    TDateTime atual = 0;
+    if (!IsEmpty() && TryStrToDate(text(), atual, FormatSettings())) calendar->setSelectedDate(QDateFromDateTime(atual));
+    auto* hoje = new QPushButton(TLocalizer::Text(QStringLiteral("DatePopupToday"), QStringLiteral("Hoje")), popup);
+    hoje->setObjectName(QStringLiteral("DatePopupToday"));
+    auto* limpar = new QPushButton(TLocalizer::Text(QStringLiteral("DatePopupClear"), QStringLiteral("Limpar")), popup);
+    limpar->setObjectName(QStringLiteral("DatePopupClear"));
+    auto* botoes = new QHBoxLayout();
+    botoes->addWidget(hoje);
+    botoes->addWidget(limpar);
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(calendar);
+    layout->addLayout(botoes);
+    connect(calendar, &QCalendarWidget::clicked, popup, [this, popup](const QDate& d) {
+        choose(d);
+        popup->close();
+    });
+    connect(hoje, &QPushButton::clicked, popup, [this, popup] {
+        choose(QDate::currentDate());
+        popup->close();
+    });
+    connect(limpar, &QPushButton::clicked, popup, [this, popup] {
+        choose(QDate());
+        popup->close();
+    });
+    popup->move(mapToGlobal(rect().bottomLeft()));
+    popup->show();
+    return popup;
+}
+
+void TDBDateEdit::choose(const QDate& date) {
+    // As typing does: the record goes into editing first; a refusal shows the field again.
+    bool ok = false;
+    RunGuarded([&] { ok = m_link->Edit(); });
+    if (!ok) {
+        m_link->OnDataChange();
+        return;
+    }
+    if (date.isValid()) setText(FormatDateTime(QStringLiteral("dd/mm/yyyy"), DateTimeFromQDate(date)));
+    else clear();
 }
 
 bool TDBDateEdit::IsEmpty() const {

@@ -143,6 +143,9 @@ private:
 };
 
 // Date edit with the mask of the short date format ("dd/mm/yyyy"); an empty edit is NULL.
+// The button at its right end opens a calendar with two buttons, today's date and an
+// empty date; their texts and the button's hint are built-in texts of the localizer
+// (DatePopupToday, DatePopupClear, DateButtonHint; Localizer.h).
 class TDBDateEdit : public QLineEdit, public TDBControl {
     Q_OBJECT
 public:
@@ -151,10 +154,20 @@ public:
     void SetReadOnly(bool on) { setReadOnly(on); }
     // True when the edit holds no digit.
     bool IsEmpty() const;
+    // The calendar button.
+    QAction* CalendarButton() const { return m_button; }
+    // Opens the calendar under the edit (what the button does) and returns it; null when
+    // the edit is read-only. The calendar closes when a date or one of its buttons is chosen.
+    QWidget* DropDown();
 
 protected:
     void ShowField() override;
     void StoreField() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void choose(const QDate& date);
+    QAction* m_button;
 };
 
 } // namespace korvo

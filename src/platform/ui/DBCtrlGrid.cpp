@@ -1,5 +1,6 @@
 #include "platform/ui/DBCtrlGrid.h"
 
+#include "platform/lang/Localizer.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/ExceptionHandler.h"
 
@@ -144,10 +145,8 @@ TDBNavigator::TDBNavigator(QWidget* parent, const QString& name, unsigned visibl
         {nbFirst, "|<"}, {nbPrior, "<"}, {nbNext, ">"}, {nbLast, ">|"}, {nbInsert, "+"},
         {nbDelete, "-"}, {nbEdit, "^"}, {nbPost, "\u2713"}, {nbCancel, "x"},
     };
-    static const char* hints[] = {"Primeiro", "Anterior", "Próximo", "Último", "Inserir", "Excluir", "Alterar", "Gravar", "Cancelar"};
-    int i = 0;
     for (const auto& [which, glyph] : all) {
-        auto* b = new TSpeedButton(this, name + QString::number(which), QString::fromUtf8(glyph), QString::fromUtf8(hints[i++]));
+        auto* b = new TSpeedButton(this, name + QString::number(which), QString::fromUtf8(glyph));
         b->setMinimumSize(24, 24);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setVisible(visibleButtons & which);
@@ -155,6 +154,27 @@ TDBNavigator::TDBNavigator(QWidget* parent, const QString& name, unsigned visibl
         layout->addWidget(b);
         m_buttons.emplace_back(which, b);
     }
+}
+
+QString TDBNavigator::Hint(TNavigateBtn which) {
+    switch (which) {
+    case nbFirst: return TLocalizer::Text(QStringLiteral("NavigatorFirst"), QStringLiteral("Primeiro"));
+    case nbPrior: return TLocalizer::Text(QStringLiteral("NavigatorPrior"), QStringLiteral("Anterior"));
+    case nbNext: return TLocalizer::Text(QStringLiteral("NavigatorNext"), QStringLiteral("Próximo"));
+    case nbLast: return TLocalizer::Text(QStringLiteral("NavigatorLast"), QStringLiteral("Último"));
+    case nbInsert: return TLocalizer::Text(QStringLiteral("NavigatorInsert"), QStringLiteral("Inserir"));
+    case nbDelete: return TLocalizer::Text(QStringLiteral("NavigatorDelete"), QStringLiteral("Excluir"));
+    case nbEdit: return TLocalizer::Text(QStringLiteral("NavigatorEdit"), QStringLiteral("Alterar"));
+    case nbPost: return TLocalizer::Text(QStringLiteral("NavigatorPost"), QStringLiteral("Gravar"));
+    case nbCancel: return TLocalizer::Text(QStringLiteral("NavigatorCancel"), QStringLiteral("Cancelar"));
+    }
+    return {};
+}
+
+void TDBNavigator::showEvent(QShowEvent* e) {
+    // The hints are built-in texts: asked of the localizer each time the navigator shows.
+    for (const auto& [w, b] : m_buttons) b->setToolTip(Hint(w));
+    QWidget::showEvent(e);
 }
 
 TSpeedButton* TDBNavigator::Button(TNavigateBtn which) const {
@@ -195,7 +215,10 @@ void TDBNavigator::BtnClick(TNavigateBtn which) {
     case nbLast: ds->Last(); break;
     case nbInsert: ds->Insert(); break;
     case nbDelete:
-        if (ConfirmDelete && MessageDlg(QStringLiteral("Delete record?"), TMsgDlgType::mtConfirmation, mbOKCancel) != mrOk) return;
+        if (ConfirmDelete &&
+            MessageDlg(TLocalizer::Text(QStringLiteral("NavigatorDeleteRecord"), QStringLiteral("Excluir o registro?")),
+                       TMsgDlgType::mtConfirmation, mbOKCancel) != mrOk)
+            return;
         ds->Delete();
         break;
     case nbEdit: ds->Edit(); break;

@@ -58,10 +58,15 @@ public:
     enum TNavigateBtn { nbFirst = 1, nbPrior = 2, nbNext = 4, nbLast = 8, nbInsert = 16, nbDelete = 32, nbEdit = 64, nbPost = 128, nbCancel = 256 };
     explicit TDBNavigator(QWidget* parent = nullptr, const QString& name = {}, unsigned visibleButtons = 0x1FF);
     void SetDataSource(TDataSource* source);
-    // Delete asks "Delete record?" first when set.
+    // Delete asks "Excluir o registro?" (NavigatorDeleteRecord) first when set.
     bool ConfirmDelete = true;
     TSpeedButton* Button(TNavigateBtn which) const;
     void BtnClick(TNavigateBtn which);
+    // A button's hint as the localizer gives it (Localizer.h).
+    static QString Hint(TNavigateBtn which);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     void enable();

@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrid.h"
 
+#include "platform/lang/Localizer.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ExceptionHandler.h"
@@ -198,6 +199,18 @@ void TDataGridBase::focusInEvent(QFocusEvent* e) {
         RunGuarded([&] { OnEnter(this); });
 }
 
+QString TDataGridBase::NoDataText() {
+    return TLocalizer::Text(QStringLiteral("GridNoData"), QStringLiteral("<Nenhum dado para exibir>"));
+}
+
+void TDataGridBase::paintEvent(QPaintEvent* e) {
+    QTableView::paintEvent(e);
+    if (model() && model()->rowCount() > 0) return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(viewport()->rect().adjusted(4, 8, -4, -4), Qt::AlignHCenter | Qt::AlignTop, NoDataText());
+}
+
 void TDataGridBase::keyPressEvent(QKeyEvent* e) {
     if (OnKeyDown) {
         int key = e->key();
@@ -314,6 +327,8 @@ QString TcxGridDBTableView::FooterText(const TcxFooterSummaryItem& item) const {
         }
         if (item.kind == TcxFooterSummaryItem::skAverage && n > 0) value /= n;
     }
+    if (item.kind == TcxFooterSummaryItem::skCount && item.Format.isEmpty())
+        return TLocalizer::Text(QStringLiteral("GridFooterCount"), QStringLiteral("Registros: %1")).arg(static_cast<qint64>(value));
     return FormatFloat(item.Format, value);
 }
 

@@ -72,6 +72,9 @@ public:
     // Writes a cell being edited and posts the record (what leaving the grid does).
     void PostEditor();
 
+    // The text a grid without rows shows in its data area (GridNoData, Localizer.h).
+    static QString NoDataText();
+
     TNotifyEvent OnDblClick, OnEnter, OnExit;
     TKeyEvent OnKeyDown;
     // Per data cell before it is drawn: the handler may change the option's colours.
@@ -84,6 +87,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     std::vector<std::unique_ptr<TGridColumn>> m_columns;
 
 private:
@@ -114,7 +118,8 @@ struct TcxFooterSummaryItem {
     enum Kind { skCount, skSum, skMin, skMax, skAverage };
     QString FieldName;      // the column it stands under
     Kind kind = skCount;
-    QString Format;         // a FormatFloat mask ("Total:,0")
+    QString Format;         // a FormatFloat mask ("Total:,0"); a count without one shows
+                            // GridFooterCount of the localizer (Localizer.h)
 };
 
 class TcxGridDBTableView : public TDataGridBase {

@@ -14,9 +14,11 @@ struct Entry {
     TFormFactory factory;
 };
 
+// Never destroyed: a registration of a library may end after this library's statics
+// are gone, when the process ends with that library still loaded.
 std::vector<Entry>& registry() {
-    static std::vector<Entry> entries;
-    return entries;
+    static auto* entries = new std::vector<Entry>();
+    return *entries;
 }
 
 const Entry* find(const QString& name) {

@@ -24,11 +24,12 @@
 //                     below e of the last page after "x" filler lines, new pages as
 //                     needed; then the final footer.
 //
-// Two rules keep every print finite, so that no observation can make it loop for ever: (1) an observation longer than eight pieces reserves eight lines, and what
-// does not fit on them is carried on to further pages, at the foot of the item area
-// after the filler lines, each full page closed by the footer block; (2) when the first
-// row reserved no line but the observation built again at the end is not empty, the
-// reservation is taken from that text.
+// Two rules keep every print finite, whatever the observation: (1) an observation
+// longer than eight pieces reserves eight lines, and what does not fit on them is
+// carried on to further pages, at the foot of the item area after the filler lines,
+// each full page closed by the footer block; (2) when the first row reserved no line
+// but the observation built again at the end is not empty, the reservation is taken
+// from that text.
 #include <QString>
 #include <QStringList>
 #include <array>
