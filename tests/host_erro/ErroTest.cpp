@@ -136,6 +136,9 @@ TEST_F(Erro, AFailingUserTextQueryGoesOutAndShowsNothing) {
 }
 
 TEST_F(Erro, AnAccountingErrorListsTheSessionsInconsistenciesPrintsThemAndClearsThem) {
+    // The company the report names, as this test needs it (other tests load their own).
+    ExecSql(conn, "INSERT INTO korvo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'FRIGORÍFICO SERRA AZUL LTDA') "
+                  "ON DUPLICATE KEY UPDATE razao_social = 'FRIGORÍFICO SERRA AZUL LTDA'");
     ExecSql(conn, "BEGIN KORVO.PKG_KORVO.SET_EMPRESA(1); END;");
     QSqlDatabase other = korvo::test::OpenTestDatabase(QStringLiteral("other_session"));
     ExecSql(other, "INSERT INTO korvo_fis.inconsistencia_contabilizacao (codigo_empresa, descricao_erro) VALUES (9, 'de outro usuário')");
