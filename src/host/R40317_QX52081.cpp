@@ -18,7 +18,6 @@
 #include "platform/ui/ExceptionHandler.h"
 #include "prints/kit/LibraryExports.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 
@@ -42,12 +41,6 @@ void freeAndClear(T*& global) {
     delete object;
 }
 
-void releaseAll();
-
-// Runs when the host's application object goes (its destructor calls the post routines
-// first): the library's widgets and data module go while what they need is still there.
-void applicationEnding() { releaseAll(); }
-
 void startUp() {
     // The shared library's own initialisation has already registered what the library
     // finds by name; what remains is to create the library-wide objects.
@@ -58,13 +51,8 @@ void startUp() {
     // The field maps of the boleto-registration API.
     CriarCamposDeDadosParaJSON();
 #endif
-    // The forms are widgets: without a widget application (a plain QCoreApplication, or
-    // none) creating one would end the host's process. Nothing is created; the failure
-    // waits for the first DBSync.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        throw Exception(QStringLiteral("A biblioteca precisa de uma QApplication: o programa hospedeiro deve criá-la "
-                                       "antes de carregar a biblioteca."));
-    qAddPostRoutine(applicationEnding);
+    if (!QCoreApplication::instance())
+        throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
     // Created in this order. The search dialogs are top-level windows, owned through their
     // globals (a window cannot be a child of the non-widget owner object); the data module
     // is owned by the library's application object.
@@ -82,8 +70,6 @@ void startUp() {
 }
 
 void releaseAll() {
-    // Once released, nothing is left for the application's end to free.
-    if (QCoreApplication::instance()) qRemovePostRoutine(applicationEnding);
 #ifndef KORVO_WITHOUT_FORMS
     freeAndClear(F_PesquisaGlobal);
     freeAndClear(F_PesquisaGlobal2);
@@ -96,27 +82,6 @@ void releaseAll() {
     freeAndClear(DataModule_Library);
 }
 
-// Ends the library's life when the host unloads it (dlclose) or when the process ends
-// with it still loaded. Its destructor is registered when the library has loaded, so
-// that it runs before the objects that were there before the library go: at dlclose,
-// first of the library's own; at the end of the process, before the statics of Qt and
-// of the platform layer. By then LibExit, or the end of the host's application, has
-// normally freed the library's objects; what is still there is freed while the
-// application exists, and otherwise left to the process (freeing widgets needs it).
-struct TLibraryLifetime {
-    ~TLibraryLifetime() {
-        try {
-            if (QCoreApplication::instance()) releaseAll();
-#ifndef KORVO_WITHOUT_BOLETO
-            // Before their own variables go (the slip library is initialised first).
-            LiberarCamposDeDadosParaJSON();
-#endif
-        } catch (...) {
-        }
-        freeAndClear(LibraryApplication);
-    }
-};
-
 // Runs when the host loads the library. Nothing may escape: a failure is kept and
 // raised by the first DBSync.
 __attribute__((constructor)) void libraryLoad() {
@@ -125,7 +90,19 @@ __attribute__((constructor)) void libraryLoad() {
     } catch (...) {
         if (LibraryApplication) LibraryApplication->StartupFailure = std::current_exception();
     }
-    static TLibraryLifetime lifetime;
+}
+
+// Runs when the host unloads the library: objects that LibExit did not free must not
+// outlive the code of their classes.
+__attribute__((destructor)) void libraryUnload() {
+    try {
+        releaseAll();
+#ifndef KORVO_WITHOUT_BOLETO
+        LiberarCamposDeDadosParaJSON();
+#endif
+    } catch (...) {
+    }
+    freeAndClear(LibraryApplication);
 }
 
 int languageOf(const TDatabase* db) {

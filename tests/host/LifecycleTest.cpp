@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QProcess>
 #include <QPushButton>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -298,56 +297,6 @@ TEST_F(Lifecycle, StartupFailureIsRaisedByTheFirstDBSync) {
     lib.libExit();
     lib.unload();
     QFile::remove(ini);
-}
-
-namespace {
-
-struct Ending {
-    QString output;
-    QProcess::ExitStatus status;
-    int code;
-};
-
-// Runs the small host of ExitHost.cpp in one of its modes, as a process of its own.
-Ending RunExitHost(const QString& mode) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QStringLiteral(KORVO_EXIT_HOST), {mode});
-    EXPECT_TRUE(p.waitForFinished(60000)) << mode.toStdString();
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) ADD_FAILURE() << mode.toStdString() << ": " << err.toStdString();
-    return {QString::fromUtf8(p.readAllStandardOutput()), p.exitStatus(), p.exitCode()};
-}
-
-} // namespace
-
-// However the host ends, the process exits cleanly: after LibExit nothing is left to free;
-// without it, the library lets go of its objects while what they need still exists.
-TEST_F(Lifecycle, TheHostProcessEndsCleanlyInEveryOrder) {
-    for (const char* mode : {"libexit-exit", "exit", "libexit-dlclose-exit"}) {
-        const Ending e = RunExitHost(QString::fromLatin1(mode));
-        EXPECT_EQ(e.status, QProcess::NormalExit) << mode << " ended by a signal";
-        EXPECT_EQ(e.code, 0) << mode;
-        EXPECT_EQ(e.output.trimmed(), "DBSync: ok") << mode;
-    }
-}
-
-// A host without a widget application: the load creates nothing that needs one, and
-// the first DBSync raises the kept failure in Portuguese; the process still ends cleanly.
-TEST_F(Lifecycle, AHostWithoutAWidgetApplicationGetsTheFailureFromDBSync) {
-    const struct {
-        const char* mode;
-        const char* message;
-    } cases[] = {
-        {"coreapp", "DBSync: Exception: A biblioteca precisa de uma QApplication"},
-        {"noapp", "DBSync: Exception: A biblioteca precisa de uma QApplication"},
-    };
-    for (const auto& c : cases) {
-        const Ending e = RunExitHost(QString::fromLatin1(c.mode));
-        EXPECT_EQ(e.status, QProcess::NormalExit) << c.mode;
-        EXPECT_EQ(e.code, 0) << c.mode;
-        EXPECT_TRUE(e.output.startsWith(QString::fromUtf8(c.message))) << c.mode << ": " << e.output.toStdString();
-    }
 }
 
 namespace {

@@ -11,12 +11,9 @@ namespace korvo {
 
 namespace {
 
-// The databases by name. The list is never destroyed: a dataset may be freed while the
-// process ends (a library's object freed by its unload, after this library's statics
-// are gone), and it still looks its database up to unregister from it.
 std::vector<TDatabase*>& registry() {
-    static auto* databases = new std::vector<TDatabase*>();
-    return *databases;
+    static std::vector<TDatabase*> databases;
+    return databases;
 }
 
 [[noreturn]] void raise(const QSqlError& e) {

@@ -14,11 +14,9 @@ struct Entry {
     TFormFactory factory;
 };
 
-// Never destroyed: a registration of a library may end after this library's statics
-// are gone, when the process ends with that library still loaded.
 std::vector<Entry>& registry() {
-    static auto* entries = new std::vector<Entry>();
-    return *entries;
+    static std::vector<Entry> entries;
+    return entries;
 }
 
 const Entry* find(const QString& name) {
