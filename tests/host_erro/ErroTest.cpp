@@ -136,6 +136,8 @@ TEST_F(Erro, AFailingUserTextQueryGoesOutAndShowsNothing) {
 }
 
 TEST_F(Erro, AnAccountingErrorListsTheSessionsInconsistenciesPrintsThemAndClearsThem) {
+    // The company as the demo data has it (print fixtures that ran before give it other names).
+    ExecSql(conn, "UPDATE korvo_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA AZUL LTDA' WHERE codigo_empresa = 1");
     ExecSql(conn, "BEGIN KORVO.PKG_KORVO.SET_EMPRESA(1); END;");
     QSqlDatabase other = korvo::test::OpenTestDatabase(QStringLiteral("other_session"));
     ExecSql(other, "INSERT INTO korvo_fis.inconsistencia_contabilizacao (codigo_empresa, descricao_erro) VALUES (9, 'de outro usuário')");
