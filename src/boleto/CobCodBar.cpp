@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace korvo {
@@ -18,36 +19,82 @@ constexpr int AlturaImagem = 50;
 // The width of a 44-digit code, kept for an image that shows "Erro".
 constexpr int LarguraImagemErro = 405;
 
+// A text put together in a buffer of a known largest size.
+template <qsizetype N>
+class TTextoFixo {
+public:
+    void Acrescentar(QStringView v) {
+        std::copy(v.utf16(), v.utf16() + v.size(), m_d + m_n);
+        m_n += v.size();
+    }
+    void Acrescentar(char16_t c) { m_d[m_n++] = c; }
+    QStringView Texto() const { return QStringView(m_d, m_n); }
+
+private:
+    char16_t m_d[N];
+    qsizetype m_n = 0;
+};
+
+// The typeable line: 9 + 10 + 10 digits of fields, their 3 digits and dots, 4 blanks,
+// the general digit and 14 digits.
+using TLinha = TTextoFixo<54>;
+
 // field + its Modulo 10 digit, shown as the first five characters, ".", the rest.
-void AcrescentarCampoLinha(QString& linha, QStringView campo) {
+void AcrescentarCampoLinha(TLinha& linha, QStringView campo) {
     const int dv = DigitoModulo10(campo);
-    linha.append(campo.first(qMin<qsizetype>(5, campo.size())));
-    linha.append(u'.');
-    if (campo.size() > 5) linha.append(campo.sliced(5));
-    linha.append(QChar(char16_t(u'0' + dv)));
+    linha.Acrescentar(campo.first(qMin<qsizetype>(5, campo.size())));
+    linha.Acrescentar(u'.');
+    if (campo.size() > 5) linha.Acrescentar(campo.sliced(5));
+    linha.Acrescentar(char16_t(u'0' + dv));
+}
+
+// `valor` as `digitos` decimal digits, zeros in front (the value fits).
+void Digitos(char16_t* destino, std::int64_t valor, int digitos) {
+    for (int i = digitos - 1; i >= 0; --i) {
+        destino[i] = char16_t(u'0' + valor % 10);
+        valor /= 10;
+    }
 }
 
 } // namespace
 
 QString TCobCodBar::LinhaDigitavel() const {
     const QStringView c(fCodigo);
-    QString campo1;
-    campo1.reserve(9);
-    campo1.append(c.mid(0, 4));
-    campo1.append(c.mid(19, 5));
+    TTextoFixo<9> campo1;
+    campo1.Acrescentar(c.mid(0, 4));
+    campo1.Acrescentar(c.mid(19, 5));
 
-    QString linha;
-    linha.reserve(54);
-    AcrescentarCampoLinha(linha, campo1);
-    linha.append(u' ');
+    TLinha linha;
+    AcrescentarCampoLinha(linha, campo1.Texto());
+    linha.Acrescentar(u' ');
     AcrescentarCampoLinha(linha, c.mid(24, 10));
-    linha.append(u' ');
+    linha.Acrescentar(u' ');
     AcrescentarCampoLinha(linha, c.mid(34, 10));
-    linha.append(u' ');
-    linha.append(c.mid(4, 1));
-    linha.append(u' ');
-    linha.append(c.mid(5, 14));
-    return linha;
+    linha.Acrescentar(u' ');
+    linha.Acrescentar(c.mid(4, 1));
+    linha.Acrescentar(u' ');
+    linha.Acrescentar(c.mid(5, 14));
+    return linha.Texto().toString();
+}
+
+TCobCodBar TCobCodBar::Montar(QStringView banco, int fator, std::int64_t centavos, QStringView campoLivre) {
+    // The 43 positions without the general digit: bank, "9", factor, value, free field.
+    char16_t semDigito[43];
+    std::copy(banco.utf16(), banco.utf16() + 3, semDigito);
+    semDigito[3] = u'9';
+    Digitos(semDigito + 4, fator, 4);
+    Digitos(semDigito + 8, centavos, 10);
+    std::copy(campoLivre.utf16(), campoLivre.utf16() + 25, semDigito + 18);
+
+    // The general check digit over them goes in position 5; it is never 0.
+    int dv = DigitoModulo11(QStringView(semDigito, 43), 9);
+    if (dv == 0) dv = 1;
+    QString c(44, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(c.data());
+    std::copy(semDigito, semDigito + 4, d);
+    d[4] = char16_t(u'0' + dv);
+    std::copy(semDigito + 4, semDigito + 43, d + 5);
+    return TCobCodBar(std::move(c));
 }
 
 QString TCobCodBar::PadraoBarras() const {

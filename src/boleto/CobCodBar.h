@@ -5,12 +5,20 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace korvo {
 
 class TCobCodBar {
 public:
     TCobCodBar() = default;
     explicit TCobCodBar(QString codigo) : fCodigo(std::move(codigo)) {}
+
+    // The 44 digits from their parts: the bank's three positions, "9", the general check
+    // digit (Modulo 11 with weights 2 to 9 over the other 43 positions, 1 in place of 0),
+    // the due-date factor (0 to 9999, four digits), the value in cents (0 to 9999999999,
+    // ten digits) and the bank's free field of 25 positions.
+    static TCobCodBar Montar(QStringView banco, int fator, std::int64_t centavos, QStringView campoLivre);
 
     const QString& Codigo() const { return fCodigo; }
     void SetCodigo(const QString& valor) { fCodigo = valor; }

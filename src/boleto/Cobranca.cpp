@@ -4,7 +4,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
-#include <cstdio>
 
 namespace korvo {
 
@@ -165,10 +164,9 @@ QString TTitulo::CalcularDigitoNossoNumero() const {
 
 TCobCodBar TTitulo::CodigoBarra() {
     const QString& codigoBanco = fCedente.ContaBancaria().Banco().Codigo();
-    QString c;
-    c.reserve(44);
-    AcrescentarCampo(c, codigoBanco, 3, false, u'0');
-    c.append(u'9');
+    char16_t digitosBanco[3];
+    FormatarCampoEm(digitosBanco, codigoBanco, 3, false, u'0');
+    const QStringView codigo(digitosBanco, 3);
 
     const int fator = ValorFatorVencimento(fDataVencimento);
 
@@ -187,22 +185,11 @@ TCobCodBar TTitulo::CodigoBarra() {
     const QString livre = banco.GetCampoLivreCodigoBarra(*this);
     if (livre.size() != 25)
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 tem %2 posições em vez de 25: '%3'")
-                            .arg(QStringView(c).first(3)).arg(livre.size()).arg(livre));
+                            .arg(codigo).arg(livre.size()).arg(livre));
 
-    // Factor (4) and value (10) as digits, then the free field.
-    char numeros[15];
-    std::snprintf(numeros, sizeof numeros, "%04d%010lld", fator, static_cast<long long>(centavos));
-    c.append(QLatin1StringView(numeros, 14));
-    c.append(livre);
-
-    if (QStringView(c).first(3) == u"021") fChaveASBACE = livre;
+    if (codigo == u"021") fChaveASBACE = livre;
     else fChaveASBACE.clear();
-
-    // General check digit over the 43 positions; it is never 0.
-    int dv = DigitoModulo11(c, 9);
-    if (dv == 0) dv = 1;
-    c.insert(4, QChar(char16_t(u'0' + dv)));
-    return TCobCodBar(std::move(c));
+    return TCobCodBar::Montar(codigo, fator, centavos, livre);
 }
 
 QString TTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const {

@@ -3,6 +3,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -64,9 +67,9 @@ QStringView AparaTexto(QStringView texto) {
     return texto.sliced(inicio, fim - inicio);
 }
 
-void AcrescentarCampo(QString& destino, QStringView texto, int tamanho, bool alinharEsquerda,
-                      QChar preenchimento) {
-    if (tamanho <= 0) return;
+qsizetype FormatarCampoEm(char16_t* destino, QStringView texto, int tamanho, bool alinharEsquerda,
+                          QChar preenchimento) {
+    if (tamanho <= 0) return 0;
     char16_t fill = preenchimento.unicode();
     if (!EhAsciiLetraOuDigito(fill)) fill = u' ';
     else if (fill >= 'a' && fill <= 'z') fill = char16_t(fill - 32);
@@ -75,36 +78,51 @@ void AcrescentarCampo(QString& destino, QStringView texto, int tamanho, bool ali
     const qsizetype n = tamanho;
     const qsizetype usados = t.size() < n ? t.size() : n;
     const qsizetype faltam = n - usados;
-    destino.reserve(destino.size() + n);
+    const QChar* origem = t.data();
+    char16_t* saida = destino;
     if (alinharEsquerda) {
-        for (qsizetype i = 0; i < usados; ++i) destino.append(QChar(CaractereCampo(t[i])));
-        for (qsizetype i = 0; i < faltam; ++i) destino.append(QChar(fill));
+        for (qsizetype i = 0; i < usados; ++i) *saida++ = CaractereCampo(origem[i]);
+        for (qsizetype i = 0; i < faltam; ++i) *saida++ = fill;
     } else {
-        for (qsizetype i = 0; i < faltam; ++i) destino.append(QChar(fill));
-        for (qsizetype i = t.size() - usados; i < t.size(); ++i) destino.append(QChar(CaractereCampo(t[i])));
+        for (qsizetype i = 0; i < faltam; ++i) *saida++ = fill;
+        for (qsizetype i = t.size() - usados; i < t.size(); ++i) *saida++ = CaractereCampo(origem[i]);
     }
+    return n;
+}
+
+void AcrescentarCampo(QString& destino, QStringView texto, int tamanho, bool alinharEsquerda,
+                      QChar preenchimento) {
+    if (tamanho <= 0) return;
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + tamanho);
+    FormatarCampoEm(reinterpret_cast<char16_t*>(destino.data()) + inicio, texto, tamanho, alinharEsquerda,
+                    preenchimento);
 }
 
 QString FormatarCampo(QStringView texto, int tamanho, bool alinharEsquerda, QChar preenchimento) {
-    QString s;
-    AcrescentarCampo(s, texto, tamanho, alinharEsquerda, preenchimento);
+    if (tamanho <= 0) return QString();
+    QString s(tamanho, Qt::Uninitialized);
+    FormatarCampoEm(reinterpret_cast<char16_t*>(s.data()), texto, tamanho, alinharEsquerda, preenchimento);
     return s;
 }
 
 int ValorDigito(QChar c) {
-    const char16_t u = c.unicode();
-    if (u < '0' || u > '9') ErroInteiro(QStringView(&c, 1));
-    return u - '0';
+    const unsigned v = unsigned(c.unicode()) - u'0';
+    if (v > 9) ErroInteiro(QStringView(&c, 1));
+    return int(v);
 }
 
 int DigitoModulo10(QStringView digitos) {
+    // The digit sum of each digit doubled.
+    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    const QChar* d = digitos.data();
     int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        const int produto = ValorDigito(digitos[i]) * peso;
-        soma += produto / 10 + produto % 10;
-        peso = peso == 2 ? 1 : 2;
+    qsizetype i = digitos.size() - 1;
+    for (; i >= 1; i -= 2) {
+        soma += dobro[ValorDigito(d[i])];
+        soma += ValorDigito(d[i - 1]);
     }
+    if (i == 0) soma += dobro[ValorDigito(d[0])];
     const int r = soma % 10;
     return r == 0 ? 0 : 10 - r;
 }
@@ -112,12 +130,13 @@ int DigitoModulo10(QStringView digitos) {
 QString Modulo10(QStringView digitos) { return QString(QChar(u'0' + DigitoModulo10(digitos))); }
 
 int RestoModulo11(QStringView digitos, int base) {
+    const QChar* d = digitos.data();
     int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-        soma += ValorDigito(digitos[i]) * peso;
-        peso = peso >= base ? 2 : peso + 1;
-    }
+    qsizetype i = digitos.size() - 1;
+    // Weights 2 to base from the right, over and over (a base below 2 weighs every digit 2).
+    const int ultimo = base < 2 ? 2 : base;
+    while (i >= 0)
+        for (int peso = 2; peso <= ultimo && i >= 0; ++peso, --i) soma += ValorDigito(d[i]) * peso;
     return soma % 11;
 }
 
@@ -126,8 +145,18 @@ int DigitoModulo11(QStringView digitos, int base) {
     return d > 9 ? 0 : d;
 }
 
+namespace {
+
+// 0 to 10 as decimal text.
+QString TextoDigitoOuDez(int d) {
+    if (d >= 0 && d <= 9) return QString(QChar(char16_t(u'0' + d)));
+    return QString::number(d);
+}
+
+} // namespace
+
 QString Modulo11(QStringView digitos, int base, bool resto) {
-    return QString::number(resto ? RestoModulo11(digitos, base) : DigitoModulo11(digitos, base));
+    return TextoDigitoOuDez(resto ? RestoModulo11(digitos, base) : DigitoModulo11(digitos, base));
 }
 
 int DigitoModulo11Safra(QStringView digitos, int base) {
@@ -138,7 +167,7 @@ int DigitoModulo11Safra(QStringView digitos, int base) {
 }
 
 QString Modulo11Safra(QStringView digitos, int base, bool resto) {
-    return QString::number(resto ? RestoModulo11(digitos, base) : DigitoModulo11Safra(digitos, base));
+    return TextoDigitoOuDez(resto ? RestoModulo11(digitos, base) : DigitoModulo11Safra(digitos, base));
 }
 
 QString Modulo10Rural(QStringView digitos) {
@@ -172,15 +201,16 @@ int PrimeiroDigitoASBACE(QStringView chave) {
 // digit on (10 becomes 0) until it is not 1 any more. Every first digit gives another
 // remainder, so the loop ends within ten turns.
 int SegundoDigitoASBACE(QStringView chave, int& primeiro) {
-    QString junto;
-    junto.reserve(chave.size() + 1);
-    junto.append(chave);
-    junto.append(QChar(u'0' + primeiro));
-    int r = RestoModulo11(junto, 7);
+    QVarLengthArray<char16_t, 64> junto(chave.size() + 1);
+    std::copy(chave.utf16(), chave.utf16() + chave.size(), junto.data());
+    char16_t& ultimo = junto[chave.size()];
+    const QStringView tudo(junto.data(), junto.size());
+    ultimo = char16_t(u'0' + primeiro);
+    int r = RestoModulo11(tudo, 7);
     while (r == 1) {
         primeiro = (primeiro + 1) % 10;
-        junto[junto.size() - 1] = QChar(u'0' + primeiro);
-        r = RestoModulo11(junto, 7);
+        ultimo = char16_t(u'0' + primeiro);
+        r = RestoModulo11(tudo, 7);
     }
     return r > 1 ? 11 - r : 0;
 }

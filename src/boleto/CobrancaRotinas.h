@@ -30,6 +30,10 @@ QString FormatarCampo(QStringView texto, int tamanho, bool alinharEsquerda, QCha
 // The same, appended to `destino` (no temporary text).
 void AcrescentarCampo(QString& destino, QStringView texto, int tamanho, bool alinharEsquerda,
                       QChar preenchimento);
+// The same, written to `destino`, which has room for `tamanho` units; gives the units
+// written (0 for a size that is not positive).
+qsizetype FormatarCampoEm(char16_t* destino, QStringView texto, int tamanho, bool alinharEsquerda,
+                          QChar preenchimento);
 
 // The text without leading and trailing characters with codes up to 32.
 QStringView AparaTexto(QStringView texto);

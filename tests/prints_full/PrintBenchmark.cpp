@@ -1,5 +1,7 @@
-// A 2,000-row certificate printed against the private server: time per page and the
-// statements sent per row. Not run by the tests; start the server first
+// A 2,000-row certificate printed against the private server: wall and client CPU time
+// per page, the statements sent per row, and the statements the server prepared and
+// executed per row on the print's own connection (its session counters Com_stmt_prepare
+// and Com_stmt_execute). Not run by the tests; start the server first
 // (KORVO_DB_DIR=<build>/testdb scripts/db.sh restart-fresh).
 #include "HostSession.h"
 #include "PrintCommand.h"
@@ -14,6 +16,7 @@
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -48,6 +51,21 @@ void Carga(QSqlDatabase db) {
     db.commit();
 }
 
+// The session's counter of that name, read on the connection itself.
+double Contador(QSqlDatabase db, const char* nome) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(QLatin1String(nome))) || !q.next())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    return q.value(1).toDouble();
+}
+
+// CPU time of this process (the client: the server is a process of its own).
+double SegundosCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 void BM_Certificado2000Linhas(benchmark::State& state) {
     QSqlDatabase db = korvo::test::OpenTestDatabase(QStringLiteral("host"));
     Carga(db);
@@ -59,7 +77,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
     form->RDprint1->SetTamanhoQteLinhas(66);
     form->RDprint1->SetTamanhoQteColunas(160);
 
-    double segundos = 0;
+    double segundos = 0, segundosCpu = 0, preparadas = 0, executadas = 0;
     quint64 instrucoes = 0;
     int paginas = 0;
     for (auto _ : state) {
@@ -68,17 +86,28 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
         korvo::TF_CertificadoInspecao* variavel = form.get();
         korvo::TRDprintPaginas resultado;
         const quint64 antes = korvo::TQuery::StatementsSent();
+        const double preparadasAntes = Contador(db, "Com_stmt_prepare");
+        const double executadasAntes = Contador(db, "Com_stmt_execute");
         state.ResumeTiming();
+        const double cpuInicio = SegundosCpu();
         const auto inicio = std::chrono::steady_clock::now();
         korvo::host::RunPrintExport(lib, QStringLiteral("ex_impressao_certificado_sanitario_drumeta"), variavel, 1, resultado);
         segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        segundosCpu += SegundosCpu() - cpuInicio;
         instrucoes += korvo::TQuery::StatementsSent() - antes;
+        state.PauseTiming();
+        preparadas += Contador(db, "Com_stmt_prepare") - preparadasAntes;
+        executadas += Contador(db, "Com_stmt_execute") - executadasAntes;
+        state.ResumeTiming();
         paginas += resultado.QtePaginas;
         benchmark::DoNotOptimize(resultado);
     }
     state.counters["pages"] = double(paginas) / double(state.iterations());
     state.counters["ms_per_page"] = 1000.0 * segundos / paginas;
+    state.counters["cpu_ms_per_page"] = 1000.0 * segundosCpu / paginas;
     state.counters["statements_per_row"] = double(instrucoes) / double(state.iterations()) / kLinhas;
+    state.counters["prepares_per_row"] = preparadas / double(state.iterations()) / kLinhas;
+    state.counters["executes_per_row"] = executadas / double(state.iterations()) / kLinhas;
     form.reset();
     korvo::SetMessageHook({});
     reinterpret_cast<LibExitProc>(lib.Symbol("LibExit"))();

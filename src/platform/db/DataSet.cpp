@@ -259,8 +259,11 @@ void TDataSet::SetRecNo(int recNo) {
 }
 
 TField* TDataSet::FindField(const QString& name) const {
+    // Names equal without regard to case have the same length: most fields are passed over
+    // on their length alone.
     for (const auto& f : m_fields)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/StatementCache.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QSqlError>
@@ -23,7 +24,9 @@ std::vector<TDatabase*>& registry() {
 
 } // namespace
 
-TDatabase::TDatabase(QObject* owner) : QObject(owner) { registry().push_back(this); }
+TDatabase::TDatabase(QObject* owner) : QObject(owner), m_statements(std::make_unique<TStatementPool>()) {
+    registry().push_back(this);
+}
 
 TDatabase::~TDatabase() {
     try {
@@ -31,6 +34,7 @@ TDatabase::~TDatabase() {
     } catch (...) {
         // Closing on destruction never raises.
     }
+    m_statements->Clear();
     auto& r = registry();
     std::erase(r, this);
     if (!m_ownConnectionName.isEmpty()) {
@@ -59,6 +63,7 @@ void TDatabase::AdoptHandle(QSqlDatabase* host) {
     if (!host || !host->isValid() || !host->isOpen())
         throw EDatabaseError(QStringLiteral("Database handle is not an open connection of the host"));
     if (Connected()) Close();
+    m_statements->Clear();
     m_connection = *host;
     m_adopted = true;
     m_own = false;
@@ -67,6 +72,8 @@ void TDatabase::AdoptHandle(QSqlDatabase* host) {
 void TDatabase::ReleaseHandle() {
     if (!m_adopted) return;
     CloseDataSets();
+    // The statements prepared here go with the connection, before it is let go.
+    m_statements->Clear();
     m_connection = QSqlDatabase();
     m_adopted = false;
     m_inTransaction = false;
@@ -80,6 +87,7 @@ bool TDatabase::IsMariaDb() const {
 
 void TDatabase::Open() {
     if (Connected()) return;
+    m_statements->Clear();
     QString driver = ParamValue(QStringLiteral("DRIVER"));
     if (driver.isEmpty()) driver = QStringLiteral("QMYSQL");
     if (m_ownConnectionName.isEmpty())
@@ -120,12 +128,15 @@ void TDatabase::Close() {
         return;
     }
     if (m_own) {
+        m_statements->Clear();
         m_connection.close();
         m_connection = QSqlDatabase();
         m_own = false;
         m_inTransaction = false;
     }
 }
+
+TStatementPool& TDatabase::Statements() { return *m_statements; }
 
 QSqlDatabase TDatabase::Connection() {
     if (!Connected()) Open();

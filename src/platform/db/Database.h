@@ -7,11 +7,13 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korvo {
 
 class TDataSet;
+class TStatementPool;
 
 class TDatabase : public QObject {
     Q_OBJECT
@@ -69,6 +71,10 @@ public:
     void RegisterDataSet(TDataSet* ds);
     void UnregisterDataSet(TDataSet* ds);
 
+    // The statements prepared on the connection in use (released when it closes, when an
+    // adopted handle is let go, and after a statement that changes table definitions).
+    TStatementPool& Statements();
+
 private:
     QString m_name;
     QStringList m_params;
@@ -78,6 +84,7 @@ private:
     bool m_own = false;
     bool m_inTransaction = false;
     std::vector<QPointer<TDataSet>> m_dataSets;
+    std::unique_ptr<TStatementPool> m_statements;
 };
 
 // The registered database of that name (without regard to case), or null.

@@ -1,10 +1,14 @@
 #include "platform/db/Query.h"
 
+#include <functional>
+
 #include "platform/db/Database.h"
 #include "platform/db/SqlAdapter.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/StatementCache.h"
 #include "platform/rtl/Exceptions.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -111,7 +115,7 @@ QVariant TParam::BindValue() const {
 
 TParam* TParams::FindParam(const QString& name) const {
     for (const auto& p : m_items)
-        if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
+        if (p->Name().size() == name.size() && p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
     return nullptr;
 }
 
@@ -152,8 +156,14 @@ void TSqlLines::SetText(const QString& text) {
     changed();
 }
 QString TSqlLines::Text() const {
+    qsizetype size = 0;
+    for (const QString& l : m_lines) size += l.size() + 1;
     QString t;
-    for (const QString& l : m_lines) t += l + QLatin1Char('\n');
+    if (size > 0) t.reserve(size);
+    for (const QString& l : m_lines) {
+        t += l;
+        t += QLatin1Char('\n');
+    }
     return t;
 }
 
@@ -172,52 +182,80 @@ TQuery::~TQuery() {
 
 void TQuery::SqlChanged() {
     Close();
-    m_params.Rebuild(sql::ParamNames(m_sql.Text()));
+    m_text = m_sql.Text();
+    m_form.reset();
+    m_statement.reset();
+    m_params.Rebuild(sql::CachedParamNames(m_text));
 }
 
 TDatabase* TQuery::Database() const { return DatabaseByName(DatabaseName); }
 
+const sql::TStatementForm& TQuery::form(bool adapt) const {
+    if (!m_form || m_formAdapted != adapt) {
+        m_form = sql::StatementForm(m_text, adapt);
+        m_formAdapted = adapt;
+    }
+    return *m_form;
+}
+
 QString TQuery::SentText() const {
     TDatabase* db = FindDatabase(DatabaseName);
-    const QString text = m_sql.Text();
-    return db && db->IsMariaDb() ? sql::AdaptForMariaDb(text) : text;
+    return form(db && db->IsMariaDb()).sent;
 }
 
 quint64 TQuery::StatementsSent() { return g_statementsSent; }
 
 void TQuery::SetStatementMonitor(std::function<void(const QString&)> monitor) { g_statementMonitor = std::move(monitor); }
 
-TQuery::Result TQuery::run(bool wantRows) {
-    TDatabase* db = Database();
-    QSqlDatabase conn = db->Connection();
-    const QString text = db->IsMariaDb() ? sql::AdaptForMariaDb(m_sql.Text()) : m_sql.Text();
-    const sql::Positional positional = sql::ToPositional(text);
+namespace {
 
-    QSqlQuery q(conn);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    ++g_statementsSent;
-    if (g_statementMonitor) g_statementMonitor(m_sql.Text());
-    bool ok = false;
-    if (positional.names.isEmpty()) {
-        ok = q.prepare(positional.text) && q.exec();
-        // Some statements (SET ROLE among them) are not supported as prepared statements.
-        if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1295")) ok = q.exec(positional.text);
-    } else {
-        if (!q.prepare(positional.text)) raise(q.lastError());
-        for (const QString& name : positional.names) {
-            TParam* p = m_params.FindParam(name);
-            if (!p || !p->Bound()) throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
-            q.addBindValue(p->BindValue());
-        }
-        ok = q.exec();
+// The statement the server can no longer run as prepared, where nothing of it ran: the
+// server lost it (unknown handler, needs re-preparing), the connection it was prepared on
+// is gone (the reset before the execution failed), or the client closed it.
+bool preparedStatementLost(const QSqlError& e) {
+    static const QString resetFailed =
+        QStringLiteral("QMYSQL: ") + QCoreApplication::translate("QMYSQLResult", "Unable to reset statement");
+    const int code = e.nativeErrorCode().toInt();
+    if (code == 1243 || code == 1615 || code == 2030 || code == 2056) return true;
+    return e.driverText() == resetFailed;
+}
+
+// The columns of the result changed under the statement (another session altered a table
+// it reads): the server ran it, but its rows cannot be read through it.
+bool resultShapeChanged(const QSqlError& e) { return e.nativeErrorCode().toInt() == 2057; }
+
+// Marks a statement in use for as long as it is executing and its rows are being read.
+class TStatementUse {
+public:
+    explicit TStatementUse(std::shared_ptr<TPreparedStatement> s) : m_s(std::move(s)) { m_s->inUse = true; }
+    ~TStatementUse() {
+        m_s->query->finish();
+        m_s->inUse = false;
     }
-    if (!ok) raise(q.lastError());
+    TStatementUse(const TStatementUse&) = delete;
+    TStatementUse& operator=(const TStatementUse&) = delete;
+    QSqlQuery& query() const { return *m_s->query; }
 
-    db->RegisterDataSet(this);
-    Result r;
+private:
+    std::shared_ptr<TPreparedStatement> m_s;
+};
+
+} // namespace
+
+QVariantList TQuery::bindValues(const QStringList& names) const {
+    QVariantList values;
+    values.reserve(names.size());
+    for (const QString& name : names) {
+        TParam* p = m_params.FindParam(name);
+        if (!p || !p->Bound()) throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
+        values << p->BindValue();
+    }
+    return values;
+}
+
+void TQuery::readResult(QSqlQuery& q, bool wantRows, Result& r) {
     m_rowsAffected = q.isSelect() ? 0 : q.numRowsAffected();
-    if (!wantRows) return r;
+    if (!wantRows) return;
     if (!q.isSelect()) throw EDatabaseError(QStringLiteral("The statement returned no result set"));
     const QSqlRecord rec = q.record();
     std::vector<TFieldType> types;
@@ -233,7 +271,102 @@ TQuery::Result TQuery::run(bool wantRows) {
         row.original = row.values;
         r.rows.push_back(std::move(row));
     }
-    return r;
+}
+
+TQuery::Result TQuery::run(bool wantRows) {
+    TDatabase* db = Database();
+    QSqlDatabase conn = db->Connection();
+    const sql::TStatementForm& f = form(db->IsMariaDb());
+    const sql::Positional& positional = f.positional;
+    TStatementPool& pool = db->Statements();
+    const bool withoutParams = positional.names.isEmpty();
+    ++g_statementsSent;
+    if (g_statementMonitor) g_statementMonitor(m_sql.Text());
+
+    // Statements the server does not prepare (SET ROLE among them) are sent as they stand.
+    const auto direct = [&] {
+        QSqlQuery q(conn);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!q.exec(positional.text)) raise(q.lastError());
+        db->RegisterDataSet(this);
+        Result r;
+        readResult(q, wantRows, r);
+        return r;
+    };
+    if (withoutParams && pool.SentDirectly(positional.text)) return direct();
+
+    // The query's own statement when it is still prepared, else the connection's statement
+    // of the text when no query is using it, else a new one.
+    std::shared_ptr<TPreparedStatement> st = m_statement.lock();
+    if (!pool.Holds(st, positional.text)) st = pool.Idle(positional.text);
+    bool reused = st != nullptr;
+    QVariantList values;
+    bool bound = false;
+    for (;;) {
+        if (!st) {
+            QSqlError error;
+            st = pool.Prepare(conn, positional.text, error);
+            if (!st) {
+                if (withoutParams && error.nativeErrorCode() == QLatin1String("1295")) {
+                    pool.SetSentDirectly(positional.text);
+                    return direct();
+                }
+                raise(error);
+            }
+        }
+        m_statement = st;
+        if (!bound) {
+            values = bindValues(positional.names);
+            bound = true;
+        }
+        // A reused statement that the server lost, or whose columns changed under it, is
+        // prepared again, once; the old one is released first, results and all.
+        const auto again = [&] {
+            if (!reused) return false;
+            pool.Discard(st);
+            st.reset();
+            reused = false;
+            return true;
+        };
+        QSqlError failure;
+        Result r;
+        {
+            TStatementUse use(st);
+            QSqlQuery& q = use.query();
+            pool.Touch(*st);
+            for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
+            if (!q.exec()) {
+                failure = q.lastError();
+                // A reused query that the server refuses now is prepared again as well:
+                // the server can fail to run again a statement prepared over tables that
+                // have been dropped and created since. A statement that changes data is
+                // never sent twice.
+                const bool retry = reused && (preparedStatementLost(failure) || resultShapeChanged(failure) ||
+                                              (st->returnsRows && failure.nativeErrorCode().toInt() < 2000));
+                if (!retry) {
+                    if (withoutParams && failure.nativeErrorCode() == QLatin1String("1295")) {
+                        pool.Discard(st);
+                        pool.SetSentDirectly(positional.text);
+                        return direct();
+                    }
+                    raise(failure);
+                }
+            } else {
+                db->RegisterDataSet(this);
+                st->returnsRows = q.isSelect();
+                readResult(q, wantRows, r);
+                // Rows that did not all come are an error, not a shorter result: on a reused
+                // statement the columns may have grown wider than it was prepared for.
+                if (q.lastError().isValid()) failure = q.lastError();
+                else {
+                    if (f.definition) pool.Clear();
+                    return r;
+                }
+            }
+        }
+        if (!again()) raise(failure);
+    }
 }
 
 void TQuery::DoOpen() {

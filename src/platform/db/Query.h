@@ -7,11 +7,18 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QSqlQuery;
 
 namespace korvo {
 
+namespace sql {
+struct TStatementForm;
+}
 class TDatabase;
 class TQuery;
+struct TPreparedStatement;
 
 class TParam {
 public:
@@ -113,6 +120,10 @@ public:
     // rewriting), just before it is sent; for tools and tests that watch the statements.
     static void SetStatementMonitor(std::function<void(const QString& text)> monitor);
 
+    // A query keeps the statement it prepared on its connection: run again with the same
+    // SQL it only executes it again; another query with the same text takes it over when
+    // it is idle. The connection's statements go when the database closes.
+
 protected:
     void DoOpen() override;
 
@@ -121,10 +132,17 @@ private:
     void SqlChanged();
     struct Result;
     Result run(bool wantRows);
+    const sql::TStatementForm& form(bool adapt) const;
+    QVariantList bindValues(const QStringList& names) const;
+    void readResult(QSqlQuery& q, bool wantRows, Result& r);
 
     TSqlLines m_sql;
     TParams m_params;
     int m_rowsAffected = 0;
+    QString m_text;   // the lines joined, as Text() gives them
+    mutable std::shared_ptr<const sql::TStatementForm> m_form;
+    mutable bool m_formAdapted = false;
+    std::weak_ptr<TPreparedStatement> m_statement;
 };
 
 } // namespace korvo
