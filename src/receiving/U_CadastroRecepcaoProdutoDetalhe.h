@@ -101,6 +101,14 @@ public:
     void BTN_InconsistenciasClick(QObject* sender);
     void GravaLogErro(const QString& motivo, double idRecepcao, double sequencia);
     void ExcluiLogErro(double idRecepcao);
+    // "Excel" when the file readers serve the file's kind (TWorkbook::Serves), "NENHUM"
+    // otherwise.
+    QString VerificaAplicativoPlanilha(const QString& arquivo) const;
+    // The import of one file through each road of TImportaItensRastreados.
+    void ImportaExcel(const QString& arquivo, double idRecepcao);
+    void ImportaOpenOffice(const QString& arquivo, double idRecepcao);
+    // Closes and reopens the error log and the items.
+    void RecarregaImportacao();
     // ----
 
     // Settings that nothing in this system fills (their initial values apply): the entry
