@@ -146,6 +146,14 @@ QString TImportaItensRastreados::BuscaMotivoDesclassificacao(const QString& desc
         .toString();
 }
 
+bool TImportaItensRastreados::ExisteRecepcao(double idRecepcao) {
+    auto q = Consulta({QStringLiteral("SELECT COUNT(1) QTDE FROM KORVO_VEN.RECEPCAO_PRODUTO"),
+                       QStringLiteral(" WHERE ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO")});
+    q->ParamByName(QStringLiteral("ID_RECEPCAO_PRODUTO"))->SetAsFloat(idRecepcao);
+    q->Open();
+    return q->FieldByName(QStringLiteral("QTDE"))->AsFloat() > 0;
+}
+
 void TImportaItensRastreados::GravaArquivoImportado(const QString& arquivo, double idRecepcao) {
     QFile file(arquivo);
     if (!file.open(QIODevice::ReadOnly))
@@ -161,7 +169,9 @@ void TImportaItensRastreados::GravaArquivoImportado(const QString& arquivo, doub
     q->ParamByName(QStringLiteral("DATA_HORA"))->SetAsDateTime(DataHoraServidor());
     q->ParamByName(QStringLiteral("ID_RECEPCAO"))->SetAsFloat(idRecepcao);
     q->ExecSQL();
-    if (q->RowsAffected() < 1)
+    // A server may count only the rows whose values changed: an unchanged row still
+    // exists.
+    if (q->RowsAffected() < 1 && !ExisteRecepcao(idRecepcao))
         throw Exception(QStringLiteral("O arquivo importado não foi gravado: a recepção %1 não existe no banco de dados.")
                             .arg(FloatToStr(idRecepcao)));
 }

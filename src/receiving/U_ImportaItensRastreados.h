@@ -75,6 +75,7 @@ public:
     // reception. Raises when no reception row was changed (the reception is not in the
     // database), so that the import is never reported as stored when it is not.
     static void GravaArquivoImportado(const QString& arquivo, double idRecepcao);
+    static bool ExisteRecepcao(double idRecepcao);
     // One row of the error log; a sequence of 0 is written as no sequence.
     static void GravaLogErro(const QString& motivo, double idRecepcao, double sequencia);
     static void ExcluiLogErro(double idRecepcao);

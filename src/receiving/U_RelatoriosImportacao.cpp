@@ -166,7 +166,8 @@ TppLayout::TppLayout() {
             const QString& t = textos[i];
             if (t.isEmpty()) continue;
             const bool centrado = cabecalho || i == 3;
-            const bool quebra = !cabecalho && i == 2;
+            // Descriptions without their own line break wrap at words; the others keep their lines.
+            const bool quebra = !cabecalho && i == 2 && !t.contains(QLatin1Char('\n'));
             const double w = bordas[i + 1] - bordas[i] - 1.5;
             Texto(Detalhe, t, bordas[i] + 0.75, linhaTopo + 0.4, w, h - 0.8, quebra ? font : CabeEm(font, t, w),
                   centrado ? Qt::AlignHCenter : Qt::AlignLeft, quebra);

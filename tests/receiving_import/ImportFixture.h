@@ -26,7 +26,17 @@ protected:
                       "VALUES (9301, 'CCO-1', 'MEIA CARCACA TESTE', 'CCO')");
         ExecSql(conn, "INSERT INTO korvo_ven.produto (sequencial_produto, codigo_produto, descricao, tipo_classificacao) "
                       "VALUES (9302, 'XYZ', 'OUTRA CLASSIFICACAO', 'OUT')");
-        ExecSql(conn, "INSERT INTO korvo_pec.motivo_desclassificacao (sigla, descricao, ativo) VALUES ('INA9', 'Inativo', NULL)");
+        // The livestock tables as the demo data has them, and an inactive reason.
+        ExecSql(conn, "DELETE FROM korvo_pec.especie_gado");
+        ExecSql(conn, "INSERT INTO korvo_pec.especie_gado (id_especie_gado, descricao) VALUES (1, 'BOVINO'), (2, 'BUBALINO')");
+        ExecSql(conn, "DELETE FROM korvo_pec.idade");
+        ExecSql(conn, "INSERT INTO korvo_pec.idade (id_idade, descricao) VALUES (1, 'ATE 24 MESES'), (2, '24 A 36 MESES'), "
+                      "(3, 'ACIMA DE 36 MESES')");
+        ExecSql(conn, "DELETE FROM korvo_pec.raca");
+        ExecSql(conn, "INSERT INTO korvo_pec.raca (id_raca, descricao) VALUES (1, 'NELORE'), (2, 'ANGUS'), (3, 'CRUZAMENTO INDUSTRIAL')");
+        ExecSql(conn, "DELETE FROM korvo_pec.motivo_desclassificacao");
+        ExecSql(conn, "INSERT INTO korvo_pec.motivo_desclassificacao (sigla, descricao, ativo) VALUES ('HEM', 'HEMATOMA', 1), "
+                      "('ABC', 'ABSCESSO', 1), ('CON', 'CONTUSAO', NULL), ('OLD', 'MOTIVO ANTIGO', 0), ('INA9', 'Inativo', NULL)");
         ExecSql(conn, "INSERT INTO korvo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao) "
                       "VALUES (9901, 1, 'R')");
         korvo::SetMessageHook([this](const korvo::TMessageRequest& r) {

@@ -159,8 +159,12 @@ TEST_F(ImportTest, AHeaderOnlyFileImportsNothingAndTheFileIsStored) {
 }
 
 // Storing the file on a reception that is not in the database changes no row: that is a
-// failure, never a success.
+// failure, never a success. Storing the same file again in the same second changes no
+// value, and is no failure.
 TEST_F(ImportTest, StoringTheFileOnAMissingReceptionRaises) {
+    TImportaItensRastreados::GravaArquivoImportado(Fixture("cabecalho.xls"), kRecepcao);
+    EXPECT_NO_THROW(TImportaItensRastreados::GravaArquivoImportado(Fixture("cabecalho.xls"), kRecepcao));
+    EXPECT_NO_THROW(TImportaItensRastreados::GravaArquivoImportado(Fixture("cabecalho.xls"), kRecepcao));
     try {
         TImportaItensRastreados::GravaArquivoImportado(Fixture("cabecalho.xls"), 9902);
         ADD_FAILURE() << "no failure";
