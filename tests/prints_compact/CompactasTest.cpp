@@ -2,6 +2,7 @@
 // the write-back to the form, the stamping and the page geometry of every variant.
 #include "CompactoFixture.h"
 
+#include "common/Rotinas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Dialogs.h"
@@ -228,6 +229,54 @@ TEST_F(Compacta, NordalfeGuideFirstModelVehicleLine) {
     EXPECT_EQ(Celulas(p, 1, 30, 30),
               (QStringList{"1/30/30/64:RODOVIARIO", "1/30/55/64:EMBARCADOR DIGITADO", "1/30/90/64:BRASILIA - DF"}));
     EXPECT_EQ(Celula(p, 1, 35, 50), "               ANAPOLIS,");
+}
+
+
+// The Cresvilo guide's page, both form models (their footers print the same cells):
+// 2 items at 12-13, filler lines of 125 "*" at 13 up to line 23, the footer at 24 that
+// leaves the current line where it is; the date of issue, the city of the row in font
+// set 16. A ticked CheckBox2 takes the transfer edits, and the brand moves to 30.
+TEST_F(Compacta, CresviloGuidePageInBothModels) {
+    Pedido(1, 501, QString(), Itens(2), 1);
+    const struct {
+        int modelo;
+        bool transferencia;
+    } casos[] = {{0, false}, {1, false}, {1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "model " << c.modelo << " transfer " << c.transferencia);
+        host::PrepareCertificateForm(*form, {1}, 7);
+        form->iModeloFormulario = c.modelo;
+        form->edVias->SetValue(2);
+        form->RororiDateTimeEdit3->SetTime(EncodeTime(17, 30, 0, 0));
+        form->edit_data_emissao->SetDate(EncodeDate(2026, 4, 20));
+        form->CheckBox2->setChecked(c.transferencia);
+        form->edtPontoEmbarque->setText("PONTO DIGITADO");
+        form->edtMarca->setText("MARCA DIGITADA");
+        form->edtEstabelecimentoOrigem->setText("ORIGEM DIGITADA");
+        form->edtRemetente->setText("REMETENTE DIGITADO");
+        form->edtEmbarcador->setText("EMBARCADOR DIGITADO");
+        const TRDprintPaginas p = ImprimeSemPreparar("ex_impressao_guia_transito_cresvilo_alimentos");
+        const bool t = c.transferencia;
+        QStringList esperado{"1/12/13/64:PRODUTO 01", "1/12/75/64:" + Peso(100.25), "1/12/95/64:" + Qtde(1),
+                             "1/12/119/64:CAIXAS",   "1/13/13/64:PRODUTO 02",      "1/13/75/64:" + Peso(200.25),
+                             "1/13/95/64:" + Qtde(2), "1/13/119/64:CAIXAS"};
+        for (int l = 14; l <= 23; ++l) esperado << "1/" + QString::number(l) + "/13/64:" + QString(125, '*');
+        esperado << "1/24/33/64:1001" << "1/24/64/64:0" << "1/24/75/64:" + Peso(300.5) << "1/24/95/64:" + Qtde(3)
+                 << "1/24/119/64:0 GRAUS"
+                 << (t ? "1/25/36/64:PONTO DIGITADO" : "1/25/36/64:ANAPOLIS - GO")
+                 << (t ? "1/25/100/64:REMETENTE DIGITADO" : "1/25/100/64:FRIGORIFICO TESTE LTDA")
+                 << (t ? "1/26/30/64:MARCA DIGITADA" : "1/26/34/64:MARCA TESTE") << "1/26/104/64:CLIENTE UM LTDA"
+                 << (t ? "1/27/44/64:ORIGEM DIGITADA" : "1/27/44/64:MARCA TESTE - S.I.F 1234")
+                 << (t ? "1/27/102/64:EMBARCADOR DIGITADO" : "1/27/102/64:FRIGORIFICO TESTE LTDA")
+                 << "1/28/36/64:RODOVIARIO - ABC1D23" << "1/28/97/64:BRASILIA - DF" << "1/29/45/64:17:30:00"
+                 << "1/29/101/64:778899" << "1/30/87/64:02" << "1/33/38/16:" + AlinhaDireita("ANAPOLIS,", 24)
+                 << "1/33/84/16:20" << "1/33/95/16:Abril" << "1/33/132/16:26";
+        QStringList celulas = Celulas(p);
+        celulas.sort();
+        esperado.sort();
+        EXPECT_EQ(celulas, esperado);
+        EXPECT_EQ(p.QtePaginas, 1);
+    }
 }
 
 } // namespace
