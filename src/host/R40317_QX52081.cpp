@@ -10,6 +10,13 @@
 #include "forms/C_PesquisaGlobal5.h"
 #include "forms/C_PesquisaGlobalXE.h"
 #endif
+#ifndef KORVO_WITHOUT_RECEIVING
+#include "receiving/U_CadastroRecepcaoProduto.h"
+#include "platform/rtl/DateTime.h"
+#include "common/U_KORVO.h"
+#include <QPointer>
+#include <cmath>
+#endif
 #include "host/LibraryApplication.h"
 #include "host/U_Erro.h"
 #include "host/U_Datamodule_Library.h"
@@ -69,7 +76,20 @@ void startUp() {
     FormatSettings().ShortDateFormat = LibraryShortDateFormat();
 }
 
+#ifndef KORVO_WITHOUT_RECEIVING
+// The receiving list forms shown without a modal loop: each stays open after the export
+// returns and goes when the user closes it, or at the latest with the library.
+QList<QPointer<TF_CadastroRecepcaoProduto>>& formasSemModal() {
+    static QList<QPointer<TF_CadastroRecepcaoProduto>> formas;
+    return formas;
+}
+#endif
+
 void releaseAll() {
+#ifndef KORVO_WITHOUT_RECEIVING
+    for (QPointer<TF_CadastroRecepcaoProduto>& f : formasSemModal()) delete f.data();
+    formasSemModal().clear();
+#endif
 #ifndef KORVO_WITHOUT_FORMS
     freeAndClear(F_PesquisaGlobal);
     freeAndClear(F_PesquisaGlobal2);
@@ -144,3 +164,30 @@ KORVO_EXPORT void DBSync(void*, QSqlDatabase* host, void*) {
 KORVO_EXPORT void LibExit() {
     releaseAll();
 }
+
+#ifndef KORVO_WITHOUT_RECEIVING
+KORVO_EXPORT void Ex_F_CadastroRecepcaoProduto(void*, bool modal) {
+    auto form = std::make_unique<TF_CadastroRecepcaoProduto>();
+    F_CadastroRecepcaoProduto = form.get();
+    if (!modal) {
+        TF_CadastroRecepcaoProduto* f = form.release();
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        formasSemModal().removeAll(nullptr);
+        formasSemModal() << f;
+        f->Show();
+        return;
+    }
+    struct Limpa {
+        ~Limpa() { F_CadastroRecepcaoProduto = nullptr; }
+    } limpa;
+    // A server clock more than three hours from the computer's would date the receptions
+    // wrongly: the form does not open.
+    const TDateTime servidor = DataHoraServidor();
+    const TDateTime local = Now();
+    if (std::fabs(servidor - local) > 0.125) {
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), TMsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    form->ShowModal();
+}
+#endif

@@ -14,7 +14,9 @@ namespace korvo::host {
 namespace {
 
 const QCommandLineOption& formOption() {
-    static const QCommandLineOption o(QStringLiteral("form"), QStringLiteral("window: the form to open (default: empresas; list: the forms offered)."),
+    static const QCommandLineOption o(QStringLiteral("form"),
+                                      QStringLiteral("window: the form to open (default: empresas; recepcao: the traced-product "
+                                                     "receptions, through their export; list: the forms offered)."),
                                       QStringLiteral("name"), QStringLiteral("empresas"));
     return o;
 }
@@ -35,12 +37,31 @@ int CommandWindow(const HostSettings& settings, const QCommandLineParser& parser
     SyncedLibrary lib(db, settings);
     const QString name = parser.value(formOption());
     int rc = 0;
+    bool ok = false;
+    const int ms = parser.value(closeAfterOption()).toInt(&ok);
     if (name == QLatin1String("list")) {
+        out(QStringLiteral("recepcao  Produtos Rastreados de Terceiros (Ex_F_CadastroRecepcaoProduto)"));
         for (const QString& n : RegisteredForms()) out(n + QStringLiteral("  ") + RegisteredFormCaption(n));
+    } else if (name == QLatin1String("recepcao")) {
+        // As the host opens it: the export, modal; it checks the server's clock first.
+        auto open = reinterpret_cast<ExCadastroRecepcaoProdutoProc>(lib.Library().Symbol("Ex_F_CadastroRecepcaoProduto"));
+        out(QStringLiteral("Window: Produtos Rastreados de Terceiros (recepcao)"));
+        if (ok && ms >= 0) {
+            // Closes whatever modal window is up at the time (the list form, or the
+            // editing form and then the list form).
+            auto* timer = new QTimer(qApp);
+            QObject::connect(timer, &QTimer::timeout, qApp, [] {
+                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+            });
+            QTimer::singleShot(ms, timer, [timer] { timer->start(200); });
+            open(nullptr, true);
+            delete timer;
+        } else {
+            open(nullptr, true);
+        }
+        out(QStringLiteral("Window closed."));
     } else if (std::unique_ptr<TForm> form = CreateRegisteredForm(name)) {
         out(QStringLiteral("Window: %1 (%2)").arg(form->Caption(), name));
-        bool ok = false;
-        const int ms = parser.value(closeAfterOption()).toInt(&ok);
         if (ok && ms >= 0) QTimer::singleShot(ms, form.get(), [f = form.get()] { f->Close(); });
         // The form closes through its own questions; the host then frees it, before the
         // library that holds its code goes.

@@ -1,11 +1,14 @@
 #include "platform/ui/DBGrid.h"
 
+#include "platform/db/FieldText.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ExceptionHandler.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -14,21 +17,114 @@ namespace korvo {
 
 namespace {
 
-// Lets the grid's owner colour a cell before it is drawn.
+// Keys of list columns compare as the values they stand for (1, 1.0 and "1" alike).
+bool mesmaChave(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return false;
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+    if (okA && okB) return x == y;
+    return a.toString() == b.toString();
+}
+
+struct ListaColuna {
+    QList<QVariant> chaves;
+    QStringList textos;
+};
+ListaColuna listaDe(const TGridColumn* c) {
+    ListaColuna l;
+    TDataSet* ds = c->ListDataSet;
+    if (!ds || !ds->Active()) return l;
+    const TField* k = ds->FindField(c->ListKeyField);
+    const TField* t = ds->FindField(c->ListFieldName);
+    if (!k || !t) return l;
+    for (const TDataSet::Row& r : ds->Rows()) {
+        l.chaves << r.values.value(k->Index());
+        l.textos << t->DisplayTextOf(r.values.value(t->Index()));
+    }
+    return l;
+}
+
+// Lets the grid's owner colour a cell before it is drawn; list columns show and edit
+// through a combo box.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(TDataGridBase* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const TGridColumn* c = coluna(index);
+        if (c && c->ListDataSet) {
+            auto* box = new QComboBox(parent);
+            const ListaColuna l = listaDe(c);
+            for (int i = 0; i < l.chaves.size(); ++i) box->addItem(l.textos[i], l.chaves[i]);
+            return box;
+        }
+        if (c && !c->PickList.isEmpty()) {
+            auto* box = new QComboBox(parent);
+            box->setEditable(true);
+            box->addItems(c->PickList);
+            if (c->UpperCase)
+                connect(box->lineEdit(), &QLineEdit::textEdited, box, [box](const QString& t) {
+                    const int pos = box->lineEdit()->cursorPosition();
+                    box->lineEdit()->setText(t.toUpper());
+                    box->lineEdit()->setCursorPosition(pos);
+                });
+            return box;
+        }
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && c && c->UpperCase)
+            connect(e, &QLineEdit::textEdited, e, [e](const QString& t) { e->setText(t.toUpper()); });
+        return w;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const TGridColumn* c = coluna(index);
+        auto* box = qobject_cast<QComboBox*>(editor);
+        if (c && box && c->ListDataSet) {
+            const QVariant v = m_grid->Model()->Value(index.row(), index.column());
+            int achado = -1;
+            for (int i = 0; i < box->count(); ++i)
+                if (mesmaChave(box->itemData(i), v)) { achado = i; break; }
+            box->setCurrentIndex(achado);
+            return;
+        }
+        if (c && box) {
+            box->setCurrentText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const TGridColumn* c = coluna(index);
+        auto* box = qobject_cast<QComboBox*>(editor);
+        if (c && box && c->ListDataSet) {
+            if (box->currentIndex() < 0) return;
+            const QVariant chave = box->currentData();
+            const TField* f = m_grid->Model()->FieldOfColumn(index.column());
+            model->setData(index, f ? FieldValueText(chave, f->DataType()) : chave.toString(), Qt::EditRole);
+            return;
+        }
+        if (c && box) {
+            model->setData(index, c->UpperCase ? box->currentText().toUpper() : box->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
 protected:
+    const TGridColumn* coluna(const QModelIndex& index) const {
+        return index.column() < m_grid->ColumnCount() ? m_grid->Column(index.column()) : nullptr;
+    }
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         if (index.column() < m_grid->ColumnCount()) {
             TGridColumn* c = m_grid->Column(index.column());
+            if (c->ListDataSet) option->text = c->ListText(m_grid->Model()->Value(index.row(), index.column()));
             if (c->Alignment) option->displayAlignment = c->Alignment | Qt::AlignVCenter;
             if (m_grid->OnDrawColumnCell) {
                 const bool selected = option->state & QStyle::State_Selected;
                 const bool focused = m_grid->hasFocus();
+                m_grid->SetDrawingRow(index.row());
                 RunGuarded([&] { m_grid->OnDrawColumnCell(c, selected, focused, *option); });
+                m_grid->SetDrawingRow(-1);
             }
         }
     }
@@ -39,7 +135,28 @@ private:
 
 } // namespace
 
+// ---------------------------------------------------------------- TGridColumn
+
+QString TGridColumn::ListText(const QVariant& key) const {
+    if (key.isNull()) return {};
+    const ListaColuna l = listaDe(this);
+    for (int i = 0; i < l.chaves.size(); ++i)
+        if (mesmaChave(l.chaves[i], key)) return l.textos[i];
+    return key.toString();
+}
+
 // ---------------------------------------------------------------- TDataGridBase
+
+QVariant TDataGridBase::DrawingFieldValue(const QString& fieldName) const {
+    TDataSet* ds = DataSet();
+    if (m_drawingRow < 0 || !ds || !ds->Active()) return {};
+    const TField* f = ds->FindField(fieldName);
+    if (!f) return {};
+    if (m_drawingRow == m_model->CurrentRow()) return f->Value();
+    const int rec = m_model->RecordIndexOfRow(m_drawingRow);
+    if (rec < 0 || rec >= ds->RecordCount()) return {};
+    return ds->Rows()[rec].values.value(f->Index());
+}
 
 TDataGridBase::TDataGridBase(QWidget* parent, const QString& name) : QTableView(parent), m_model(new TDataSetModel(this)) {
     setObjectName(name);

@@ -38,6 +38,17 @@ public:
     int Index = 0;                  // position in the grid
     QString Name;
     TDataGridBase* Grid = nullptr;  // the grid the column belongs to
+    // A drop-down list column: the cell holds the ListKeyField of a row of ListDataSet and
+    // shows that row's ListFieldName (a key no row has shows as it is); the editor lists
+    // the rows. PickList: a combo box of fixed texts (UpperCase turns what is typed into
+    // capitals).
+    TDataSet* ListDataSet = nullptr;
+    QString ListKeyField;
+    QString ListFieldName;
+    QStringList PickList;
+    bool UpperCase = false;
+    // The text a list column shows for a value.
+    QString ListText(const QVariant& key) const;
 };
 using TColumn = TGridColumn;
 using TcxGridDBColumn = TGridColumn;
@@ -76,6 +87,11 @@ public:
     TKeyEvent OnKeyDown;
     // Per data cell before it is drawn: the handler may change the option's colours.
     std::function<void(TGridColumn* column, bool selected, bool focused, QStyleOptionViewItem& option)> OnDrawColumnCell;
+    // While OnDrawColumnCell runs: the model row of the cell, and a field's value in that
+    // row (also of a field that no column shows). -1 and null outside it.
+    int DrawingRow() const { return m_drawingRow; }
+    QVariant DrawingFieldValue(const QString& fieldName) const;
+    void SetDrawingRow(int row) { m_drawingRow = row; }
 
 protected:
     // A title or header click on a column.
@@ -96,6 +112,7 @@ private:
     TDataSetModel* m_model;
     bool m_readOnly = false;
     bool m_following = false;
+    int m_drawingRow = -1;
     QList<QMetaObject::Connection> m_links;
 };
 
