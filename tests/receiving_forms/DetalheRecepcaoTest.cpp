@@ -46,11 +46,10 @@ TEST_F(RecepcaoTest, ExitChecksOfTheCodeEdits) {
         {&TF_CadastroRecepcaoProdutoDetalhe::DBEdit3, "", "Fluxo de Entrada diferente de \"Nenhum\".\r Obrigatório informar o documento.", false,
          "Número Nota Entrada", ""},
         {&TF_CadastroRecepcaoProdutoDetalhe::DBEdit3, "4511", "", false, "Série", "7"},   // a note that updates no stock
-        {&TF_CadastroRecepcaoProdutoDetalhe::DBEdit3, "3300", "", false, "Série", "7"},   // another supplier's
-        {&TF_CadastroRecepcaoProdutoDetalhe::DBEdit3, "4510", "", false, "Série", "9"},
+        {&TF_CadastroRecepcaoProdutoDetalhe::DBEdit3, "4510", "", false, "Série", "7"},   // another supplier's (the entity is 7002)
+        {&TF_CadastroRecepcaoProdutoDetalhe::DBEdit3, "3300", "", false, "Série", "1"},   // the entity's own
     };
     whileModal([&] {
-        ExecSql(conn, "UPDATE korvo_mat.nota_entrada SET serie = '9' WHERE nota_entrada = 4510");
         for (const Caso& c : casos) {
             TDBEdit* e = d->*c.edit;
             SCOPED_TRACE(e->objectName().toStdString() + " " + c.texto);
@@ -124,7 +123,13 @@ TEST_F(RecepcaoTest, SearchesFillTheirFieldsThroughTheDialog) {
         respondePesquisa("900");
         QTest::mouseClick(d->btnRomaneio, Qt::LeftButton);
         EXPECT_EQ(m->FieldByName("NUMERO_ROMANEIO")->AsString(), "900");
+        activate(d);
         QTest::keyClick(d, Qt::Key_S, Qt::ControlModifier);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "not saved: " << messages.join('\n').toStdString() << errors.join('\n').toStdString();
+            answers = {mrNo};
+            d->Close();
+        }
     });
     d->AlteraRegistro(f->MainTable);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -148,7 +153,7 @@ TEST_F(RecepcaoTest, DocumentTypeShowsItsPanelClearsTheOthersAndVersionTwoKeepsT
             EXPECT_FALSE(d->pnlRomaneio->isVisible());
             EXPECT_FALSE(d->btnNota->isVisible());
             messages.clear();
-            QTest::mouseClick(d->rgTipoDocumento->Button(0), Qt::LeftButton);
+            clicaRadio(d->rgTipoDocumento, 0);
             if (versao == 2) {
                 EXPECT_EQ(messages, QStringList{"Operação não permitida para a Versão 2 de Controle de Estoque!"});
                 EXPECT_EQ(m->FieldByName("TIPO_DOCUMENTO")->AsString(), "N");
@@ -167,7 +172,7 @@ TEST_F(RecepcaoTest, DocumentTypeShowsItsPanelClearsTheOthersAndVersionTwoKeepsT
                 QTest::keyClick(d->dbRomaneio, Qt::Key_Tab);
                 EXPECT_EQ(messages, QStringList{"O documento(Romaneio 555) informado não existe!"});
                 EXPECT_NE(QApplication::focusWidget(), d->dbRomaneio);
-                QTest::mouseClick(d->rgTipoDocumento->Button(3), Qt::LeftButton);
+                clicaRadio(d->rgTipoDocumento, 3);
                 EXPECT_EQ(m->FieldByName("TIPO_DOCUMENTO")->AsString(), "O");
                 EXPECT_TRUE(d->pnlOvExportacao->isVisible());
                 EXPECT_TRUE(m->FieldByName("NUMERO_ROMANEIO")->IsNull());

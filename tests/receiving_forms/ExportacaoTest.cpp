@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -81,14 +82,23 @@ TEST_F(Exportacao, ModalOpensOnlyWhenTheServerClockIsWithinThreeHours) {
         relogioDoServidor(c.minutos);
         bool vista = false;
         QString titulo;
-        QTimer::singleShot(0, [&] {
-            for (int i = 0; i < 400 && !QApplication::activeModalWidget(); ++i) QTest::qWait(5);
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                vista = w->isVisible();
+        // Closes the form once it is the modal window (looked for until then: the form's
+        // showing lets the event queue run before its modal loop starts).
+        QTimer fecha;
+        QElapsedTimer relogio;
+        relogio.start();
+        QObject::connect(&fecha, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->isVisible() && w->objectName() == QLatin1String("F_CadastroRecepcaoProduto")) {
+                vista = true;
                 titulo = w->windowTitle();
+                fecha.stop();
                 w->close();
+            } else if (relogio.elapsed() > 3000) {
+                fecha.stop();
             }
         });
+        fecha.start(20);
         abre(nullptr, true);
         EXPECT_EQ(vista, c.abre);
         if (c.abre) {

@@ -7,7 +7,9 @@
 #include "receiving/U_CadastroRecepcaoProduto.h"
 #include "receiving/U_CadastroRecepcaoProdutoDetalhe.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRadioButton>
 
 class RecepcaoTest : public FormsTest {
 protected:
@@ -53,13 +55,23 @@ protected:
     // it), or with a row of what the word lists (linha), or a cancel when the word is
     // empty. linhas: the first column of the list as the dialog showed it first.
     static void respondePesquisa(const QString& palavra, int linha = -1, QStringList* linhas = nullptr) {
-        QTimer::singleShot(0, [palavra, linha, linhas] {
+        // The dialog is looked for until it shows (the keys that open it may let the event
+        // queue run before they reach the edit).
+        auto* espera = new QTimer(qApp);
+        auto inicio = std::make_shared<QElapsedTimer>();
+        inicio->start();
+        QObject::connect(espera, &QTimer::timeout, espera, [espera, inicio, palavra, linha, linhas] {
             korvo::TF_PesquisaGlobal5* d = korvo::F_PesquisaGlobal5;
-            for (int i = 0; i < 400 && !(d->isVisible() && QApplication::activeModalWidget() == d); ++i) QTest::qWait(5);
-            if (!d->isVisible()) {
-                ADD_FAILURE() << "no search dialog";
+            if (!(d->isVisible() && QApplication::activeModalWidget() == d)) {
+                if (inicio->elapsed() > 5000) {
+                    ADD_FAILURE() << "no search dialog";
+                    espera->deleteLater();
+                    espera->stop();
+                }
                 return;
             }
+            espera->stop();
+            espera->deleteLater();
             d->activateWindow();
             QTest::qWaitForWindowActive(d);
             if (linhas)
@@ -80,6 +92,12 @@ protected:
                 d->reject();
             }
         });
+        espera->start(10);
+    }
+    // A click on the button of a radio item, on its round mark.
+    static void clicaRadio(korvo::TcxRadioGroup* g, int item) {
+        QRadioButton* b = g->Button(item);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
     static QStringList ids(korvo::TDataSet* ds) { return column(ds, QStringLiteral("ID_RECEPCAO_PRODUTO")); }
     QString valor(const QString& sql) { return korvo::test::QueryValue(conn, sql).toString(); }

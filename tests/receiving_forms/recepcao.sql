@@ -82,5 +82,5 @@ INSERT INTO korvo_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, id_re
   (1, 1, 4321, DATE '2026-12-09', 1, 1, 'M', 1, 301, 'D1', 1, 1, 5.8, 24, 'M'),
   (2, 1, 4321, DATE '2026-12-09', 1, 1, 'M', 1, 301, 'D1', 2, 1, 5.8, 24, 'I');
 -- New receptions and items take keys above the fixture's.
-SELECT SETVAL(korvo_ven.sq_recepcao_produto, 1000);
-SELECT SETVAL(korvo_pcp.sq_recepcao_item_rastreado, 1000);
+ALTER SEQUENCE korvo_ven.sq_recepcao_produto RESTART WITH 1001;
+ALTER SEQUENCE korvo_pcp.sq_recepcao_item_rastreado RESTART WITH 1001;

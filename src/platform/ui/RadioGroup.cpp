@@ -83,8 +83,13 @@ void TcxRadioGroup::ClickItem(int index) {
         show(m_index);
         return;
     }
-    SetItemIndex(index);
+    // The click handler runs first: it may refuse the choice and choose another item, and
+    // the change event then tells only the item that stays.
+    const int antes = m_index;
+    m_index = index;
+    show(index);
     if (OnClick) RunGuarded([this] { OnClick(this); });
+    if (m_index == index && index != antes) Changed();
     RunGuarded([this] { UserChose(); });
 }
 

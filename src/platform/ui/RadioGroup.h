@@ -3,9 +3,10 @@
 // field: the item whose value equals the field is chosen, and choosing an item writes its
 // value into the field at once). ItemIndex is the chosen item, -1 none. OnChange runs
 // whenever the chosen item changes, by the user or by the program; OnClick only when the
-// user chooses an item, after the group shows it and before a bound group writes the
-// field, so that the handler still reads the field's previous value. A read-only group
-// shows its choice and refuses the user's.
+// user chooses an item, after the group shows it and before OnChange and before a bound
+// group writes the field, so that the handler still reads the field's previous value and
+// may put the previous item back (OnChange then sees no change). A read-only group shows
+// its choice and refuses the user's.
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
