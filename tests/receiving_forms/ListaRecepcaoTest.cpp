@@ -16,8 +16,8 @@ TEST_F(RecepcaoTest, OpensOnTheCurrentCompanyWithItsOpenTracedReceptionsNewestFi
     ExecSql(conn, "UPDATE korvo.config_korvo SET versao_controle_estoque = 2");
     TF_CadastroRecepcaoProduto* f = abreLista();
     EXPECT_EQ(f->Caption(), "Produtos Rastreados de Terceiros");
-    EXPECT_EQ(column(f->Q_Empresa, "RAZAO_SOCIAL"), (QStringList{"( 01) SERRA AZUL", "( 02) VESTRAGO"}));
-    EXPECT_EQ(f->DBLookupComboBox1->Text(), "( 01) SERRA AZUL");
+    EXPECT_EQ(column(f->Q_Empresa, "RAZAO_SOCIAL"), (QStringList{"( 01) FRIGORÍFICO SERRA AZUL LTDA", "( 02) FRIGORIFICO VESTRAGO S/A"}));
+    EXPECT_EQ(f->DBLookupComboBox1->Text(), "( 01) FRIGORÍFICO SERRA AZUL LTDA");
     EXPECT_EQ(f->VERSAO_CONTROLE_ESTOQUE, 2);
     EXPECT_TRUE(f->cbAbertos->isChecked());
     EXPECT_FALSE(f->cbEncerrados->isChecked());

@@ -5,8 +5,13 @@ DELETE FROM korvo_ven.recepcao_produto_log_erro;
 DELETE FROM korvo_ven.recepcao_produto;
 DELETE FROM korvo.direito_usuario;
 DELETE FROM korvo.clausula_in_rows;
-DELETE FROM korvo_fis.empresa WHERE codigo_empresa IN (1, 2);
-INSERT INTO korvo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'SERRA AZUL'), (2, 'VESTRAGO');
+-- Companies 1 and 2 with the demo data's names (other tests read them too).
+UPDATE korvo_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA AZUL LTDA' WHERE codigo_empresa = 1;
+UPDATE korvo_fis.empresa SET razao_social = 'FRIGORIFICO VESTRAGO S/A' WHERE codigo_empresa = 2;
+INSERT INTO korvo_fis.empresa (codigo_empresa, razao_social)
+SELECT 1, 'FRIGORÍFICO SERRA AZUL LTDA' FROM dual WHERE NOT EXISTS (SELECT 1 FROM korvo_fis.empresa WHERE codigo_empresa = 1);
+INSERT INTO korvo_fis.empresa (codigo_empresa, razao_social)
+SELECT 2, 'FRIGORIFICO VESTRAGO S/A' FROM dual WHERE NOT EXISTS (SELECT 1 FROM korvo_fis.empresa WHERE codigo_empresa = 2);
 DELETE FROM korvo.config_korvo;
 INSERT INTO korvo.config_korvo (versao_controle_estoque, tipo_documento_recepcao) VALUES (1, 'N');
 
