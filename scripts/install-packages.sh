@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the demo and the tests need.
+# Installs every Debian package the build, the demo and the tests need, and the
+# packages named as arguments.
 # Safe to run again: apt skips what is already there.
 set -euo pipefail
 
@@ -13,6 +14,8 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   poppler-utils zbar-tools
 )
+# Packages one command needs beyond these (./dev fuzz: clang and its fuzzer runtime).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,79 +5,12 @@
 #include "boleto/Windows1252.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
-
+#include <algorithm>
+#include <cmath>
 
 namespace korvo {
 
 // --- Files ---------------------------------------------------------------------------
-
-QStringList DividirLinhas(QStringView texto) {
-    QStringList linhas;
-    qsizetype inicio = 0;
-    const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texto[i];
-        if (c != u'\r' && c != u'\n') continue;
-        linhas.append(texto.sliced(inicio, i - inicio).toString());
-        if (c == u'\r' && i + 1 < n && texto[i + 1] == u'\n') ++i;
-        inicio = i + 1;
-    }
-    if (inicio < n) linhas.append(texto.sliced(inicio).toString());
-    return linhas;
-}
-
-QString DecodificarArquivoTexto(const QByteArray& bytes, const QString& nomeArquivo) {
-    QStringConverter::Encoding codificacao;
-    qsizetype assinatura;
-    QString nome;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        codificacao = QStringConverter::Utf8;
-        assinatura = 3;
-        nome = QStringLiteral("UTF-8");
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        codificacao = QStringConverter::Utf16LE;
-        assinatura = 2;
-        nome = QStringLiteral("UTF-16");
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        codificacao = QStringConverter::Utf16BE;
-        assinatura = 2;
-        nome = QStringLiteral("UTF-16");
-    } else {
-        return DecodificarWindows1252(bytes);
-    }
-    QStringDecoder decodificador(codificacao, QStringConverter::Flag::Stateless);
-    QString texto = decodificador(QByteArrayView(bytes).sliced(assinatura));
-    const bool impar = codificacao != QStringConverter::Utf8 && (bytes.size() - assinatura) % 2 != 0;
-    if (decodificador.hasError() || impar)
-        throw Exception(QStringLiteral("O arquivo %1 começa com a assinatura %2, mas não é um texto %2 válido")
-                            .arg(nomeArquivo, nome));
-    return texto;
-}
-
-QStringList CarregarArquivoTexto(const QString& nomeArquivo) {
-    QFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
-    return DividirLinhas(DecodificarArquivoTexto(bytes, nomeArquivo));
-}
-
-void GravarArquivoRemessa(const QString& nomeArquivo, const QStringList& linhas) {
-    QByteArray bytes;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        bytes += CodificarWindows1252(linhas[i], QStringLiteral(" (linha %1 do arquivo remessa %2)").arg(i + 1).arg(nomeArquivo));
-        bytes += "\r\n";
-    }
-    QSaveFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo remessa %1: %2")
-                            .arg(nomeArquivo, arquivo.errorString()));
-}
 
 QString TextoInstrucoes(const QStringList& instrucoes) {
     QString texto;
@@ -186,8 +119,8 @@ QString TRegistroCNAB::Texto() {
 
 // --- Records read ----------------------------------------------------------------------
 
-TRegistroLido::TRegistroLido(const QStringList& linhas, int indice, int tamanho, const QString& layout)
-    : m_linha(linhas.at(indice)), m_indice(indice) {
+TRegistroLido::TRegistroLido(QString linha, int numero, int tamanho, const QString& layout)
+    : m_linha(std::move(linha)), m_numero(numero) {
     if (m_linha.size() != tamanho)
         throw EConvertError(QStringLiteral("A linha %1 do arquivo de retorno tem %2 caracteres; um registro %3 tem %4")
                                 .arg(Linha())
@@ -267,8 +200,35 @@ void VerificarTitulosRemessa(const TCobranca& ACobranca) {
     if (ACobranca.Titulos().Count() == 0) throw Exception(QStringLiteral("Não há títulos para gerar remessa"));
 }
 
-void VerificarRetornoVazio(const QStringList& Retorno) {
-    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+void VerificarRetornoVazio(TFonteLinhas& Retorno) {
+    if (!Retorno.Espiar()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
+
+bool LinhaEmBranco(QStringView linha) {
+    return std::all_of(linha.begin(), linha.end(), [](QChar c) { return c.isSpace(); });
+}
+
+namespace {
+
+// A date whose day is 30/12/1899: what an unset date (0) would be written as.
+bool DataNaoInformada(TDateTime data) { return std::trunc(data) == 0; }
+
+} // namespace
+
+void VerificarDatasRemessa(const TCobranca& ACobranca) {
+    if (DataNaoInformada(ACobranca.DataArquivo()))
+        throw Exception(QStringLiteral("A remessa não foi gerada: a data do arquivo (DataArquivo) não está informada"));
+    const TTituloList& titulos = ACobranca.Titulos();
+    for (int i = 0; i < titulos.Count(); ++i) {
+        const TTitulo& t = titulos.Items(i);
+        const char* campo = DataNaoInformada(t.DataVencimento()) ? "a data de vencimento (DataVencimento)"
+                            : DataNaoInformada(t.DataDocumento()) ? "a data do documento (DataDocumento)"
+                                                                  : nullptr;
+        if (campo)
+            throw Exception(QStringLiteral("A remessa não foi gerada: o título %1 (número do documento \"%2\") não tem %3 informada")
+                                .arg(i + 1)
+                                .arg(t.NumeroDocumento(), QString::fromUtf8(campo)));
+    }
 }
 
 QString EnderecoCNAB(const TEndereco& AEndereco) {
@@ -298,14 +258,36 @@ QString TrailerCNAB400(int sequencia) {
         .Texto();
 }
 
-TRegistroLido HeaderRetornoCNAB400(const TCobranca& ACobranca, const QStringList& Retorno, QStringView codigo,
+TRegistroLido HeaderRetornoCNAB400(const TCobranca& ACobranca, TFonteLinhas& Retorno, QStringView codigo,
                                    const QString& nomeBanco, const QString& naoCobranca) {
     VerificarRetornoVazio(Retorno);
-    if (!Retorno.first().startsWith(u"02RETORNO01COBRANCA")) throw Exception(ACobranca.NomeArquivo() + naoCobranca);
-    TRegistroLido header(Retorno, 0, 400, QStringLiteral("CNAB400"));
+    QString primeira;
+    Retorno.Ler(primeira);
+    if (!primeira.startsWith(u"02RETORNO01COBRANCA")) throw Exception(ACobranca.NomeArquivo() + naoCobranca);
+    TRegistroLido header(std::move(primeira), Retorno.Numero(), 400, QStringLiteral("CNAB400"));
     if (header.Campo(77, 79) != codigo)
         throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo, nomeBanco));
     return header;
+}
+
+void ErroRetornoIncompleto(const TCobranca& ACobranca, const QString& falta) {
+    throw Exception(QStringLiteral("O arquivo de retorno %1 está incompleto: termina sem %2").arg(ACobranca.NomeArquivo(), falta));
+}
+
+bool TDetalhesCNAB400::Proximo() {
+    // A line is a detail only once a line after it shows it is not the trailer.
+    QString linha;
+    while (m_retorno.Ler(linha)) {
+        if (LinhaEmBranco(linha)) continue;
+        std::swap(linha, m_pendente);
+        const int numero = std::exchange(m_numeroPendente, m_retorno.Numero());
+        if (numero == 0 || !linha.startsWith(u'1')) continue;
+        m_registro.emplace(std::move(linha), numero, 400, QStringLiteral("CNAB400"));
+        return true;
+    }
+    if (!m_pendente.startsWith(u'9')) ErroRetornoIncompleto(m_cobranca, QStringLiteral("o trailer (registro tipo 9)"));
+    TRegistroLido(m_pendente, m_numeroPendente, 400, QStringLiteral("CNAB400")); // of the record's width
+    return false;
 }
 
 void SubstituirTitulos(TCobranca& ACobranca, TTituloList& lidos, TDateTime dataArquivo, int numeroArquivo) {

@@ -4,6 +4,7 @@
 // encoding its signature names), the builder of fixed-width records and the reader of
 // their fields.
 
+#include "boleto/ArquivoTexto.h"
 #include "boleto/Cobranca.h"
 #include "boleto/Currency.h"
 #include "platform/rtl/DateTime.h"
@@ -12,29 +13,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace korvo {
 
-// --- Files ---------------------------------------------------------------------------
-
-// The lines of a text: CR LF, LF and CR each end a line; a break at the very end
-// makes no empty last line.
-QStringList DividirLinhas(QStringView texto);
-
-// The text of a file's bytes: a leading signature selects UTF-8 (EF BB BF) or UTF-16
-// (FF FE little-endian, FE FF big-endian) and is dropped; without one the bytes are
-// Windows-1252. Bytes that are not valid in the encoding of the signature raise an
-// error that names the file.
-QString DecodificarArquivoTexto(const QByteArray& bytes, const QString& nomeArquivo);
-
-// The lines of a text file (DecodificarArquivoTexto, DividirLinhas). Raises when the
-// file cannot be opened or read.
-QStringList CarregarArquivoTexto(const QString& nomeArquivo);
-
-// Writes the lines in Windows-1252, each followed by CR LF, with no signature. The
-// file is written beside its final place and renamed over it only when complete, so
-// that a failure leaves the old file (or none), never part of a new one. A character
-// outside the code page raises before anything is written, naming the line.
-void GravarArquivoRemessa(const QString& nomeArquivo, const QStringList& linhas);
+// The text files themselves, read and written a line at a time: ArquivoTexto.h.
 
 // The instruction lines as one text, each line followed by CR LF (a list's text as
 // the original systems wrote it: the bank fields that take it count both characters).
@@ -91,11 +74,12 @@ private:
 // file) and the field, and are the platform's conversion errors (EConvertError).
 class TRegistroLido {
 public:
-    // Raises "A linha N do arquivo de retorno tem X caracteres; um registro <layout>
-    // tem <tamanho>" when the line has another length.
-    TRegistroLido(const QStringList& linhas, int indice, int tamanho, const QString& layout);
+    // `numero` is the line's 1-based number in the file. Raises "A linha N do arquivo de
+    // retorno tem X caracteres; um registro <layout> tem <tamanho>" when the line has
+    // another length.
+    TRegistroLido(QString linha, int numero, int tamanho, const QString& layout);
 
-    int Linha() const { return m_indice + 1; }
+    int Linha() const { return m_numero; }
     const QString& Texto() const { return m_linha; }
     // The text of positions de..ate, as it stands.
     QString Campo(int de, int ate) const;
@@ -110,9 +94,13 @@ public:
 
 private:
     [[noreturn]] void Erro(int de, int ate, const char* campo, const QString& oQue) const;
-    const QString& m_linha;
-    int m_indice;
+    QString m_linha;
+    int m_numero;
 };
+
+// A line of blanks only (or empty): no record. Such lines are passed over wherever
+// they stand, after the trailer too.
+bool LinhaEmBranco(QStringView linha);
 
 // --- What the bank readers and writers share ----------------------------------------------
 
@@ -126,8 +114,14 @@ QString CodigoBancoTitulo(const TTitulo& ATitulo);
 // Raises "Não há títulos para gerar remessa" for a collection without slips.
 void VerificarTitulosRemessa(const TCobranca& ACobranca);
 
-// Raises "O retorno está vazio. Não há dados para processar" for an empty file.
-void VerificarRetornoVazio(const QStringList& Retorno);
+// Raises "O retorno está vazio. Não há dados para processar" for a file without lines.
+void VerificarRetornoVazio(TFonteLinhas& Retorno);
+
+// Refuses, before anything is written, a remittance with a date that is not set (a
+// zero date would be written as 30/12/1899): the file date, and every slip's due date
+// and issue date, which every layout writes. The message names the slip by its place
+// and document number, and the field.
+void VerificarDatasRemessa(const TCobranca& ACobranca);
 
 // The payer's street, number and complement, as the address field of a record holds them.
 QString EnderecoCNAB(const TEndereco& AEndereco);
@@ -142,14 +136,43 @@ TTipoInscricao TipoInscricaoLido(QStringView codigo, QStringView fisica, QString
 // The CNAB 400 trailer: "9", blanks, and the sequence number in positions 395-400.
 QString TrailerCNAB400(int sequencia);
 
-// The first line of a CNAB 400 return, checked: positions 1-19 "02RETORNO01COBRANCA"
-// (otherwise NomeArquivo followed by `naoCobranca`), the record's width, and positions
-// 77-79 the bank code (otherwise "Este não é um retorno de cobrança do banco %s - %s").
-TRegistroLido HeaderRetornoCNAB400(const TCobranca& ACobranca, const QStringList& Retorno, QStringView codigo,
+// The first line of a CNAB 400 return, read and checked: positions 1-19
+// "02RETORNO01COBRANCA" (otherwise NomeArquivo followed by `naoCobranca`), the
+// record's width, and positions 77-79 the bank code (otherwise "Este não é um retorno
+// de cobrança do banco %s - %s").
+TRegistroLido HeaderRetornoCNAB400(const TCobranca& ACobranca, TFonteLinhas& Retorno, QStringView codigo,
                                    const QString& nomeBanco, const QString& naoCobranca);
+
+// The details of a CNAB 400 return after its header, one at a time: the lines whose
+// position 1 is "1", up to the trailer. The trailer is the last line that is not
+// blank, a record of type "9"; a file that ends without it (cut after any detail) is
+// refused with "O arquivo de retorno %s está incompleto: ...", naming NomeArquivo.
+class TDetalhesCNAB400 {
+public:
+    TDetalhesCNAB400(const TCobranca& ACobranca, TFonteLinhas& Retorno) : m_cobranca(ACobranca), m_retorno(Retorno) {}
+    // The next detail into Registro(); false once every line before the trailer is read.
+    bool Proximo();
+    const TRegistroLido& Registro() const { return *m_registro; }
+
+private:
+    const TCobranca& m_cobranca;
+    TFonteLinhas& m_retorno;
+    QString m_pendente; // the last line read that is not blank: a detail or the trailer
+    int m_numeroPendente = 0;
+    std::optional<TRegistroLido> m_registro;
+};
+
+// "O arquivo de retorno %s está incompleto: termina sem <o que falta>".
+[[noreturn]] void ErroRetornoIncompleto(const TCobranca& ACobranca, const QString& falta);
 
 // Replaces the collection's slips with those read, and sets the file's date and number:
 // a return that fails part-way leaves the collection as it was.
 void SubstituirTitulos(TCobranca& ACobranca, TTituloList& lidos, TDateTime dataArquivo, int numeroArquivo);
+
+// What TCobranca::LerRetorno does once the file is open: fewer than three lines answer
+// false and change nothing; otherwise the layout is recognised from the first line and
+// the lines go to the reader of the bank it names. LayoutArquivo and TipoMovimento
+// change only when the bank's reader returns; a failure changes nothing.
+bool LerRetornoCobranca(TCobranca& ACobranca, TFonteLinhas& Retorno);
 
 } // namespace korvo

@@ -1,5 +1,6 @@
 #include "boleto/BancoRegistry.h"
 
+#include "boleto/ArquivoTexto.h"
 #include "boleto/CobBanco.h"
 #include "boleto/CobrancaRotinas.h"
 #include "platform/rtl/Exceptions.h"
@@ -141,6 +142,16 @@ const TBancoClasse& ClasseBancoParaOperacao(QStringView ACodigo, TOperacaoBanco 
     if (!c) throw Exception(ASemClasse.arg(CodigoBancoRegistro(ACodigo)));
     if (!c->Oferece(AOperacao)) throw Exception(ASemOperacao.arg(CodigoBancoRegistro(ACodigo)));
     return *c->Classe;
+}
+
+bool TBancoClasse::LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const {
+    TFonteLista fonte(Retorno);
+    return LerRetorno(ACobranca, fonte);
+}
+
+bool TBancoClasse::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const {
+    TSaidaLista saida(Remessa);
+    return GerarRemessa(ACobranca, saida);
 }
 
 } // namespace korvo

@@ -17,6 +17,8 @@ namespace korvo {
 
 class TTitulo;
 class TCobranca;
+class TFonteLinhas;
+class TSaidaLinhas;
 
 enum class TOperacaoBanco : unsigned {
     GetNomeBanco,
@@ -46,11 +48,18 @@ public:
     // value passed in.
     virtual void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                                 QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const = 0;
-    // Reads the lines of a return file into the collection; false when the bank
-    // declines.
-    virtual bool LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const = 0;
-    // Writes the remittance lines of the collection; false when the bank declines.
-    virtual bool GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const = 0;
+    // Reads the lines of a return file, as they come from the source, into the
+    // collection; false when the bank declines.
+    virtual bool LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) const = 0;
+    // Writes the remittance lines of the collection into the sink, one by one, after
+    // TSaidaLinhas::Iniciar; false when the bank declines.
+    virtual bool GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa) const = 0;
+
+    // The same with a whole list: the return's lines; the remittance's lines, which
+    // replace the list's once the bank begins writing (the lines written before a
+    // failure stay in it), and leave it as it was when the bank declines.
+    bool LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const;
+    bool GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const;
 };
 
 struct TClasseBancoRegistrada {

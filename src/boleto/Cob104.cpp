@@ -37,7 +37,7 @@ void TBanco104::FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCe
     AUsoBanco = AparaTexto(s.uso).toString();
 }
 
-bool TBanco104::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const {
+bool TBanco104::GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa) const {
     switch (ACobranca.LayoutArquivo()) {
     case laCNAB240: return GerarRemessaCNAB240(ACobranca, Remessa);
     case laCNAB400: return GerarRemessaCNAB400(ACobranca, Remessa);
@@ -46,18 +46,11 @@ bool TBanco104::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const {
     return false;
 }
 
-bool TBanco104::LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const {
+bool TBanco104::LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) const {
     VerificarRetornoVazio(Retorno);
-    const qsizetype tamanho = Retorno.first().size();
-    if (tamanho == 240) {
-        ACobranca.SetLayoutArquivo(laCNAB240);
-        return LerRetornoCNAB240(ACobranca, Retorno);
-    }
-    if (tamanho == 400) {
-        ACobranca.SetLayoutArquivo(laCNAB400);
-        return LerRetornoCNAB400(ACobranca, Retorno);
-    }
-    ACobranca.SetLayoutArquivo(laOutro);
+    const qsizetype tamanho = Retorno.Espiar()->size();
+    if (tamanho == 240) return LerRetornoCNAB240(ACobranca, Retorno);
+    if (tamanho == 400) return LerRetornoCNAB400(ACobranca, Retorno);
     throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(tamanho));
 }
 

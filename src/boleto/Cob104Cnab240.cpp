@@ -3,7 +3,7 @@
 #include "boleto/Cob104.h"
 #include "platform/rtl/Exceptions.h"
 
-#include <cmath>
+#include <deque>
 
 namespace korvo {
 
@@ -91,11 +91,16 @@ QString CodigoEspecie(TEspecieDocumento e) {
     }
 }
 
-// Whole days between two date-times: the absolute difference in milliseconds divided
-// by a day's milliseconds, truncated.
-qint64 DiasEntre(TDateTime de, TDateTime ate) {
-    const auto ms = static_cast<qint64>(std::llround(std::fabs(ate - de) * MSecsPerDay));
-    return ms / 86400000;
+// Whole days from one date to a later one, on the dates alone: a time of day on
+// either side changes nothing.
+qint64 DiasEntre(TDateTime de, TDateTime ate) { return qint64(DatePart(ate)) - qint64(DatePart(de)); }
+
+// A prazo after the due date: the code and the days when the date falls on a later
+// day, otherwise the code for none and zeros.
+void Prazo(TRegistroCNAB& r, TDateTime vencimento, TDateTime data, QStringView comPrazo, QStringView semPrazo,
+           int largura, const char* campo) {
+    if (DatePart(data) > DatePart(vencimento)) r.Constante(comPrazo).Numero(DiasEntre(vencimento, data), largura, campo);
+    else r.Constante(semPrazo).Zeros(largura);
 }
 
 [[noreturn]] void ErroBanco(const TTitulo& t) {
@@ -113,16 +118,23 @@ void ContaCNAB240(TRegistroCNAB& r, const TContaBancaria& k) {
         .Constante(DigitoAgenciaConta(k));
 }
 
-QString SegmentoP(const TTitulo& t, int i) {
-    const TContaBancaria& k = t.Cedente().ContaBancaria();
-    TRegistroCNAB r(240, QStringLiteral("segmento P do título %1").arg(i + 1));
+// Positions 1-15 of segment P or Q of slip i (0-based): bank, lot, record type 3, the
+// record's number in the lot (P 2i + 1, Q 2i + 2), the segment and a blank.
+TRegistroCNAB InicioSegmento(char16_t segmento, int i) {
+    TRegistroCNAB r(240, QStringLiteral("segmento %1 do título %2").arg(QChar(segmento)).arg(i + 1));
     r.Constante(u"104")
         .Numero(Lote, 4, "Lote")
         .Constante(u"3")
-        .Numero(2 * qint64(i) + 1, 5, "Número do registro no lote")
-        .Constante(u"P")
-        .Constante(u" ")
-        .Constante(CodigoMovimento(t));
+        .Numero(2 * qint64(i) + (segmento == u'P' ? 1 : 2), 5, "Número do registro no lote")
+        .Constante(QStringView(&segmento, 1))
+        .Constante(u" ");
+    return r;
+}
+
+QString SegmentoP(const TTitulo& t, int i) {
+    const TContaBancaria& k = t.Cedente().ContaBancaria();
+    TRegistroCNAB r = InicioSegmento(u'P', i);
+    r.Constante(CodigoMovimento(t));
     ContaCNAB240(r, k);
     r.Brancos(9)
         .R0(t.NossoNumero(), 11)
@@ -156,12 +168,8 @@ QString SegmentoP(const TTitulo& t, int i) {
     r.Centavos(t.ValorIOF(), 15, "Valor do IOF")
         .Centavos(t.ValorAbatimento(), 15, "Valor do abatimento")
         .LB(t.SeuNumero(), 25);
-    if (t.DataProtesto() > t.DataVencimento())
-        r.Constante(u"1").Numero(DiasEntre(t.DataVencimento(), t.DataProtesto()), 2, "Prazo para protesto");
-    else r.Constante(u"3").Zeros(2);
-    if (t.DataBaixa() > t.DataVencimento())
-        r.Constante(u"1").Numero(DiasEntre(t.DataVencimento(), t.DataBaixa()), 3, "Prazo para baixa");
-    else r.Constante(u"2").Zeros(3);
+    Prazo(r, t.DataVencimento(), t.DataProtesto(), u"1", u"3", 2, "Prazo para protesto");
+    Prazo(r, t.DataVencimento(), t.DataBaixa(), u"1", u"2", 3, "Prazo para baixa");
     r.Constante(u"09").Brancos(10).Brancos(1);
     return r.Texto();
 }
@@ -169,13 +177,7 @@ QString SegmentoP(const TTitulo& t, int i) {
 QString SegmentoQ(const TTitulo& t, int i) {
     const TPessoa& s = t.Sacado();
     const TEndereco& e = s.Endereco();
-    return TRegistroCNAB(240, QStringLiteral("segmento Q do título %1").arg(i + 1))
-        .Constante(u"104")
-        .Numero(Lote, 4, "Lote")
-        .Constante(u"3")
-        .Numero(2 * qint64(i) + 2, 5, "Número do registro no lote")
-        .Constante(u"Q")
-        .Constante(u" ")
+    return InicioSegmento(u'Q', i)
         .Constante(CodigoMovimento(t))
         .Constante(CodigoInscricaoSacado(s.TipoInscricao()))
         .R0(s.NumeroCPFCGC(), 15)
@@ -220,15 +222,21 @@ TTipoOcorrencia OcorrenciaRetorno(int codigo) {
     }
 }
 
-// The segment letter of a detail line, or a blank.
+// The segment letter of a detail line (position 14) and the record type of a line
+// (position 8), or a blank.
 QChar Segmento(const QString& linha) { return linha.size() >= 14 ? linha[13] : QChar(u' '); }
+QChar TipoRegistro(const QString& linha) { return linha.size() >= 8 ? linha[7] : QChar(u' '); }
 
 } // namespace
 
-bool TBanco104::GerarRemessaCNAB240(TCobranca& ACobranca, QStringList& Remessa) const {
-    Remessa.clear();
+bool TBanco104::GerarRemessaCNAB240(TCobranca& ACobranca, TSaidaLinhas& Remessa) const {
+    Remessa.Iniciar();
     VerificarTitulosRemessa(ACobranca);
+    VerificarDatasRemessa(ACobranca);
     const TTituloList& titulos = ACobranca.Titulos();
+    // A remittance past the lot's limit is refused before anything is written, by the
+    // error of the first record number that does not fit.
+    if (titulos.Count() > MaximoTitulosCNAB240) InicioSegmento(u'Q', MaximoTitulosCNAB240);
     const TTitulo& primeiro = titulos.Items(0);
     const TCedente& c = primeiro.Cedente();
     const TContaBancaria& k = c.ContaBancaria();
@@ -254,7 +262,7 @@ bool TBanco104::GerarRemessaCNAB240(TCobranca& ACobranca, QStringList& Remessa) 
         .Brancos(20)
         .LB(ACobranca.TipoMovimento() == tmRemessaTeste ? u"REMESSA-TESTE" : u"", 20)
         .Brancos(29);
-    Remessa.append(header.Texto());
+    Remessa.Escrever(header.Texto());
 
     TRegistroCNAB lote(240, QStringLiteral("header do lote"));
     lote.Constante(u"104")
@@ -277,21 +285,21 @@ bool TBanco104::GerarRemessaCNAB240(TCobranca& ACobranca, QStringList& Remessa) 
         .DDMMAAAA(ACobranca.DataArquivo())
         .Brancos(8)
         .Brancos(33);
-    Remessa.append(lote.Texto());
+    Remessa.Escrever(lote.Texto());
 
     for (int i = 0; i < titulos.Count(); ++i) {
         const TTitulo& t = titulos.Items(i);
         if (CodigoBancoTitulo(t) != u"104") ErroBanco(t);
-        Remessa.append(SegmentoP(t, i));
-        Remessa.append(SegmentoQ(t, i));
+        Remessa.Escrever(SegmentoP(t, i));
+        Remessa.Escrever(SegmentoQ(t, i));
     }
 
-    Remessa.append(TRegistroCNAB(240, QStringLiteral("trailer do lote"))
+    Remessa.Escrever(TRegistroCNAB(240, QStringLiteral("trailer do lote"))
                        .Constante(u"104")
                        .Numero(Lote, 4, "Lote")
                        .Constante(u"5")
                        .Brancos(9)
-                       .Numero(Remessa.size(), 6, "Quantidade de registros no lote")
+                       .Numero(Remessa.Quantidade(), 6, "Quantidade de registros no lote")
                        .Zeros(6)
                        .Zeros(17)
                        .Brancos(23)
@@ -300,68 +308,85 @@ bool TBanco104::GerarRemessaCNAB240(TCobranca& ACobranca, QStringList& Remessa) 
                        .Brancos(31)
                        .Brancos(117)
                        .Texto());
-    Remessa.append(TRegistroCNAB(240, QStringLiteral("trailer do arquivo"))
+    Remessa.Escrever(TRegistroCNAB(240, QStringLiteral("trailer do arquivo"))
                        .Constante(u"104")
                        .Constante(u"9999")
                        .Constante(u"9")
                        .Brancos(9)
                        .Numero(1, 6, "Quantidade de lotes")
-                       .Numero(Remessa.size() + 1, 6, "Quantidade de registros do arquivo")
+                       .Numero(Remessa.Quantidade() + 1, 6, "Quantidade de registros do arquivo")
                        .Brancos(6)
                        .Brancos(205)
                        .Texto());
     return true;
 }
 
-bool TBanco104::LerRetornoCNAB240(TCobranca& ACobranca, const QStringList& Retorno) const {
+bool TBanco104::LerRetornoCNAB240(TCobranca& ACobranca, TFonteLinhas& Retorno) const {
     VerificarRetornoVazio(Retorno);
-    ACobranca.SetLayoutArquivo(laCNAB240);
-
-    const TRegistroLido header(Retorno, 0, 240, QStringLiteral("CNAB240"));
+    QString linha;
+    Retorno.Ler(linha);
+    const TRegistroLido header(std::move(linha), Retorno.Numero(), 240, QStringLiteral("CNAB240"));
     if (header.Posicao(143) != u'2')
         throw Exception(ACobranca.NomeArquivo() + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
     if (header.Campo(1, 3) != u"104")
         throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"));
     if (header.Posicao(8) != u'0')
         throw Exception(QStringLiteral("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
-    if (Retorno.size() < 2 || Retorno[1].mid(8, 3) != u"T01")
-        throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
-    const TRegistroLido lote(Retorno, 1, 240, QStringLiteral("CNAB240"));
+    const QString* segunda = Retorno.Espiar();
+    if (!segunda || segunda->mid(8, 3) != u"T01") throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
+    Retorno.Ler(linha);
+    const TRegistroLido lote(std::move(linha), Retorno.Numero(), 240, QStringLiteral("CNAB240"));
     const TDateTime dataArquivo = lote.Data(192, 199, "Data de gravação");
     const int numeroArquivo = lote.Inteiro(184, 191, "Número do retorno");
 
     // The beneficiary of the file, on every slip.
-    TTitulo cedente;
+    TCedente cedente;
     {
-        TCedente& c = cedente.Cedente();
-        TContaBancaria& k = c.ContaBancaria();
-        c.SetTipoInscricao(TipoInscricaoLido(header.Campo(18, 18), u"1", u"2"));
-        c.SetNumeroCPFCGC(header.Campo(19, 32));
-        c.SetCodigoCedente(header.Campo(33, 48));
+        TContaBancaria& k = cedente.ContaBancaria();
+        cedente.SetTipoInscricao(TipoInscricaoLido(header.Campo(18, 18), u"1", u"2"));
+        cedente.SetNumeroCPFCGC(header.Campo(19, 32));
+        cedente.SetCodigoCedente(header.Campo(33, 48));
         k.Banco().SetCodigo(header.Campo(1, 3));
         k.SetCodigoAgencia(header.Campo(53, 57));
         k.SetDigitoAgencia(header.Campo(58, 58));
         k.SetNumeroConta(header.Campo(59, 70));
         k.SetDigitoConta(header.Campo(71, 71));
-        c.SetNome(header.Campo(73, 102).trimmed());
+        cedente.SetNome(header.Campo(73, 102).trimmed());
     }
 
     // A slip is a T segment, the U segment that follows it, or both; every slip starts
-    // empty. Any other line (another segment, a second lot's records, an empty line) is
-    // passed over and ends the slip before it.
+    // empty. Any other line (another segment, a second lot's records) is passed over and
+    // ends the slip before it. The last two lines that are not blank wait until the file
+    // shows they are not its trailers.
     TTituloList lidos;
-    const int fim = int(Retorno.size()) - 2;
-    int i = 2;
-    while (i < fim) {
-        const QChar segmento = Segmento(Retorno[i]);
-        if (segmento != u'T' && segmento != u'U') {
-            ++i;
-            continue;
-        }
-        TTitulo t;
-        t.Cedente().Assign(cedente.Cedente());
+    std::unique_ptr<TTitulo> aberto;
+    auto abrir = [&] {
+        if (aberto) return;
+        aberto = std::make_unique<TTitulo>();
+        aberto->Cedente().Assign(cedente);
+    };
+    auto fechar = [&] {
+        if (aberto) lidos.Acrescentar(std::move(aberto));
+    };
+    struct TLinha {
+        QString texto;
+        int numero;
+    };
+    std::deque<TLinha> espera;
+    int detalhes = 0;
+    while (Retorno.Ler(linha)) {
+        if (LinhaEmBranco(linha)) continue;
+        espera.push_back({std::move(linha), Retorno.Numero()});
+        if (espera.size() <= 2) continue;
+        TLinha atual = std::move(espera.front());
+        espera.pop_front();
+        ++detalhes;
+        const QChar segmento = Segmento(atual.texto);
         if (segmento == u'T') {
-            const TRegistroLido r(Retorno, i, 240, QStringLiteral("CNAB240"));
+            fechar();
+            abrir();
+            TTitulo& t = *aberto;
+            const TRegistroLido r(std::move(atual.texto), atual.numero, 240, QStringLiteral("CNAB240"));
             t.SetTipoOcorrencia(OcorrenciaRetorno(r.Inteiro(16, 17, "Código de movimento")));
             t.SetNossoNumero(r.Campo(47, 56));
             t.SetSeuNumero(r.Campo(59, 69));
@@ -372,10 +397,10 @@ bool TBanco104::LerRetornoCNAB240(TCobranca& ACobranca, const QStringList& Retor
             t.Sacado().SetNome(r.Campo(149, 188).trimmed());
             t.SetValorDespesaCobranca(r.Valor(199, 213, "Valor da tarifa"));
             t.SetMotivoRejeicaoComando(r.Campo(214, 223));
-            ++i;
-        }
-        if (i < fim && Segmento(Retorno[i]) == u'U') {
-            const TRegistroLido r(Retorno, i, 240, QStringLiteral("CNAB240"));
+        } else if (segmento == u'U') {
+            abrir();
+            TTitulo& t = *aberto;
+            const TRegistroLido r(std::move(atual.texto), atual.numero, 240, QStringLiteral("CNAB240"));
             t.SetValorMoraJuros(r.Valor(18, 32, "Juros, multa e encargos"));
             t.SetValorDesconto(r.Valor(33, 47, "Valor do desconto"));
             t.SetValorAbatimento(r.Valor(48, 62, "Valor do abatimento"));
@@ -383,11 +408,34 @@ bool TBanco104::LerRetornoCNAB240(TCobranca& ACobranca, const QStringList& Retor
             t.SetValorOutrasDespesas(r.Valor(108, 122, "Outras despesas", true));
             t.SetValorOutrosCreditos(r.Valor(123, 137, "Outros créditos", true));
             t.SetDataCredito(r.Data(146, 153, "Data do crédito"));
-            ++i;
+            fechar();
+        } else {
+            fechar();
         }
-        lidos.Add(t);
     }
+    fechar();
+
+    // The lot trailer (record type 5) and the file trailer (9) end the file, and their
+    // counts are the records read: the lot's from its header to its trailer, the file's all.
+    if (espera.size() < 2 || TipoRegistro(espera[0].texto) != u'5' || TipoRegistro(espera[1].texto) != u'9')
+        ErroRetornoIncompleto(ACobranca, QStringLiteral("o trailer do lote (registro tipo 5) seguido do trailer do arquivo (registro tipo 9)"));
+    const TRegistroLido trailerLote(std::move(espera[0].texto), espera[0].numero, 240, QStringLiteral("CNAB240"));
+    const TRegistroLido trailerArquivo(std::move(espera[1].texto), espera[1].numero, 240, QStringLiteral("CNAB240"));
+    // The lot holds its header, the details and its trailer; the file, two records more.
+    const auto conferir = [&](const TRegistroLido& trailer, int de, const char* campo, int registros, const char* qual,
+                              const char* onde) {
+        const int conta = trailer.Inteiro(de, de + 5, campo);
+        if (conta != registros)
+            throw Exception(QStringLiteral("O %1 do arquivo de retorno %2 conta %3 registros, mas %4 tem %5")
+                                .arg(QString::fromUtf8(qual), ACobranca.NomeArquivo())
+                                .arg(conta)
+                                .arg(QString::fromUtf8(onde))
+                                .arg(registros));
+    };
+    conferir(trailerLote, 18, "Quantidade de registros no lote", detalhes + 2, "trailer do lote", "o lote");
+    conferir(trailerArquivo, 24, "Quantidade de registros do arquivo", detalhes + 4, "trailer", "o arquivo");
     SubstituirTitulos(ACobranca, lidos, dataArquivo, numeroArquivo);
+    ACobranca.SetLayoutArquivo(laCNAB240);
     return true;
 }
 

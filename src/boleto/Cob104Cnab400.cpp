@@ -30,14 +30,15 @@ TTipoOcorrencia OcorrenciaRetorno(int codigo) {
 
 } // namespace
 
-bool TBanco104::GerarRemessaCNAB400(TCobranca& ACobranca, QStringList& Remessa) const {
-    Remessa.clear();
+bool TBanco104::GerarRemessaCNAB400(TCobranca& ACobranca, TSaidaLinhas& Remessa) const {
+    Remessa.Iniciar();
     VerificarTitulosRemessa(ACobranca);
+    VerificarDatasRemessa(ACobranca);
     const TTituloList& titulos = ACobranca.Titulos();
     {
         const TCedente& c = titulos.Items(0).Cedente();
         const TContaBancaria& k = c.ContaBancaria();
-        Remessa.append(TRegistroCNAB(400, QStringLiteral("header do arquivo"))
+        Remessa.Escrever(TRegistroCNAB(400, QStringLiteral("header do arquivo"))
                            .Constante(u"01REMESSA01")
                            .LB(u"COBRANCA", 15)
                            .R0(k.CodigoAgencia(), 4)
@@ -64,7 +65,7 @@ bool TBanco104::GerarRemessaCNAB400(TCobranca& ACobranca, QStringList& Remessa) 
         const TContaBancaria& k = c.ContaBancaria();
         const TPessoa& s = t.Sacado();
         const TEndereco& e = s.Endereco();
-        Remessa.append(TRegistroCNAB(400, QStringLiteral("registro de detalhe do título %1").arg(i + 1))
+        Remessa.Escrever(TRegistroCNAB(400, QStringLiteral("registro de detalhe do título %1").arg(i + 1))
                            .Constante(u"1")
                            .R0(CodigoInscricaoCNAB400(c.TipoInscricao()), 2)
                            .R0(c.NumeroCPFCGC(), 14)
@@ -111,13 +112,11 @@ bool TBanco104::GerarRemessaCNAB400(TCobranca& ACobranca, QStringList& Remessa) 
                            .Numero(i + 2, 6, "Número sequencial")
                            .Texto());
     }
-    Remessa.append(TrailerCNAB400(titulos.Count() + 2));
+    Remessa.Escrever(TrailerCNAB400(titulos.Count() + 2));
     return true;
 }
 
-bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, const QStringList& Retorno) const {
-    VerificarRetornoVazio(Retorno);
-    ACobranca.SetLayoutArquivo(laCNAB400);
+bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, TFonteLinhas& Retorno) const {
     const TRegistroLido header =
         HeaderRetornoCNAB400(ACobranca, Retorno, u"104", GetNomeBanco(),
                              QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
@@ -127,10 +126,11 @@ bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, const QStringList& Retor
     const int numeroArquivo = header.Inteiro(390, 394, "Número sequencial do arquivo");
 
     TTituloList lidos;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!Retorno[i].startsWith(u'1')) continue;
-        const TRegistroLido r(Retorno, i, 400, QStringLiteral("CNAB400"));
-        TTitulo t;
+    TDetalhesCNAB400 detalhes(ACobranca, Retorno);
+    while (detalhes.Proximo()) {
+        const TRegistroLido& r = detalhes.Registro();
+        auto novo = std::make_unique<TTitulo>();
+        TTitulo& t = *novo;
         TCedente& c = t.Cedente();
         TContaBancaria& k = c.ContaBancaria();
         c.SetTipoInscricao(TipoInscricaoLido(r.Campo(2, 3), u"01", u"02"));
@@ -148,15 +148,19 @@ bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, const QStringList& Retor
         k.SetCodigoAgencia(r.Campo(18, 21));
         k.SetNumeroConta(r.Campo(22, 32));
         k.SetDigitoConta(r.Campo(33, 33));
-        t.SetTipoOcorrencia(OcorrenciaRetorno(r.Inteiro(80, 82, "Código de ocorrência")));
-        t.SetMotivoRejeicaoComando(r.Campo(80, 82));
+        // The occurrence code stands in 109-110; 80-82 hold the reason of a refusal,
+        // blank for every other slip.
+        t.SetTipoOcorrencia(OcorrenciaRetorno(r.Inteiro(109, 110, "Código de ocorrência")));
+        const QString motivo = r.Campo(80, 82);
+        if (!LinhaEmBranco(motivo)) t.SetMotivoRejeicaoComando(motivo);
         t.SetCarteira(r.Campo(107, 108));
         t.SetValorDespesaCobranca(r.Valor(176, 188, "Tarifa de cobrança"));
         t.SetDataCredito(r.Data(294, 299, "Data do crédito"));
         t.Sacado().SetNome(r.Campo(325, 354));
-        lidos.Add(t);
+        lidos.Acrescentar(std::move(novo));
     }
     SubstituirTitulos(ACobranca, lidos, dataArquivo, numeroArquivo);
+    ACobranca.SetLayoutArquivo(laCNAB400);
     return true;
 }
 

@@ -9,13 +9,16 @@ namespace korvo {
 
 class TBancoCNAB400Itau : public TBancoBase {
 public:
-    // Clears the list and writes the header, one detail per slip and the trailer.
-    // Raises for a slip of another bank and for a command the layout has no code for;
-    // the lines written before stay in the list.
-    bool GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const override;
-    // Reads the header, every detail (lines between the first and the last whose
-    // position 1 is "1") into a slip, and replaces the collection's slips with them.
-    bool LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const override;
+    using TBancoBase::GerarRemessa;
+    using TBancoBase::LerRetorno;
+    // Writes the header, one detail per slip and the trailer. Raises, before the first
+    // line, for a date that is not set (VerificarDatasRemessa); part-way, for a slip of
+    // another bank and for a command the layout has no code for.
+    bool GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa) const override;
+    // Reads the header, every detail (the lines between the header and the trailer whose
+    // position 1 is "1") into a slip, and replaces the collection's slips with them. A
+    // file without its trailer, or that fails part-way, leaves the collection as it was.
+    bool LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) const override;
 
 protected:
     using TBancoBase::TBancoBase;

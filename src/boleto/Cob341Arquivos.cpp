@@ -85,14 +85,15 @@ TEspecieDocumento EspecieRetorno(const TRegistroLido& r) {
 
 } // namespace
 
-bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const {
-    Remessa.clear();
+bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa) const {
+    Remessa.Iniciar();
     VerificarTitulosRemessa(ACobranca);
+    VerificarDatasRemessa(ACobranca);
     const TTituloList& titulos = ACobranca.Titulos();
     {
         const TCedente& c = titulos.Items(0).Cedente();
         const TContaBancaria& k = c.ContaBancaria();
-        Remessa.append(TRegistroCNAB(400, QStringLiteral("header do arquivo"))
+        Remessa.Escrever(TRegistroCNAB(400, QStringLiteral("header do arquivo"))
                            .Constante(u"01REMESSA01")
                            .LB(u"COBRANCA", 15)
                            .R0(k.CodigoAgencia(), 4)
@@ -158,13 +159,13 @@ bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, QStringList& Remessa)
             .RB(e.Estado(), 2)
             .Brancos(43)
             .Numero(i + 2, 6, "Número sequencial");
-        Remessa.append(r.Texto());
+        Remessa.Escrever(r.Texto());
     }
-    Remessa.append(TrailerCNAB400(titulos.Count() + 2));
+    Remessa.Escrever(TrailerCNAB400(titulos.Count() + 2));
     return true;
 }
 
-bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const {
+bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) const {
     const TRegistroLido header = HeaderRetornoCNAB400(ACobranca, Retorno, Codigo(), GetNomeBanco(),
                                                       QStringLiteral(" não é um arquivo de retorno de cobrança"));
     const QString nomeCedente = header.Campo(47, 76).trimmed();
@@ -173,10 +174,11 @@ bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, const QStringList& Reto
     const int numeroArquivo = header.Inteiro(109, 113, "Número sequencial do arquivo");
 
     TTituloList lidos;
-    for (int i = 1; i < Retorno.size() - 1; ++i) {
-        if (!Retorno[i].startsWith(u'1')) continue;
-        const TRegistroLido r(Retorno, i, 400, QStringLiteral("CNAB400"));
-        TTitulo t;
+    TDetalhesCNAB400 detalhes(ACobranca, Retorno);
+    while (detalhes.Proximo()) {
+        const TRegistroLido& r = detalhes.Registro();
+        auto novo = std::make_unique<TTitulo>();
+        TTitulo& t = *novo;
         TCedente& c = t.Cedente();
         TContaBancaria& k = c.ContaBancaria();
         c.SetTipoInscricao(TipoInscricaoLido(r.Campo(2, 3), u"01", u"02"));
@@ -203,7 +205,7 @@ bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, const QStringList& Reto
         t.SetDataCredito(r.Data(296, 301, "Data do crédito"));
         t.Sacado().SetTipoInscricao(tiOutro);
         t.Sacado().SetNome(r.Campo(325, 354));
-        lidos.Add(t);
+        lidos.Acrescentar(std::move(novo));
     }
     SubstituirTitulos(ACobranca, lidos, dataArquivo, numeroArquivo);
     return true;

@@ -57,7 +57,7 @@ QString AgenciaCodigoCedenteLargo(const TCamposBanco& s) {
     return TMontagem().F(s.ag, 4)(u'-')(s.dag)(u'/').F(s.ced, LarguraCedente(s.ced))(u'-')(s.dced).Texto();
 }
 
-bool TBancoBase::LerRetorno(TCobranca&, const QStringList&) const {
+bool TBancoBase::LerRetorno(TCobranca&, TFonteLinhas&) const {
     switch (m_arquivos) {
     case TArquivos::Nenhum: return false;
     case TArquivos::NaoDisponivel:
@@ -69,7 +69,7 @@ bool TBancoBase::LerRetorno(TCobranca&, const QStringList&) const {
                         .arg(m_codigo, GetNomeBanco()));
 }
 
-bool TBancoBase::GerarRemessa(TCobranca&, QStringList&) const {
+bool TBancoBase::GerarRemessa(TCobranca&, TSaidaLinhas&) const {
     if (m_arquivos == TArquivos::Nenhum) return false;
     throw Exception(QStringLiteral("Geração de arquivo remessa não está disponível para o banco %1 - %2")
                         .arg(m_codigo, GetNomeBanco()));

@@ -88,8 +88,10 @@ QString AgenciaCodigoCedenteLargo(const TCamposBanco& s);
 // Base of the bank classes. Answers the file operations for a bank without CNAB files.
 class TBancoBase : public TBancoClasse {
 public:
-    bool LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const override;
-    bool GerarRemessa(TCobranca& ACobranca, QStringList& Remessa) const override;
+    using TBancoClasse::GerarRemessa;
+    using TBancoClasse::LerRetorno;
+    bool LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) const override;
+    bool GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa) const override;
 
 protected:
     enum class TArquivos {

@@ -428,6 +428,9 @@ public:
     int Add(const TTitulo& ATitulo);
     // Stores the slip itself; the list takes it over.
     void Insert(int Index, std::unique_ptr<TTitulo> ATitulo);
+    // Appends a slip that no list holds yet (a reader's new slip), taking it over
+    // without looking for it among the others.
+    void Acrescentar(std::unique_ptr<TTitulo> ATitulo) { m_itens.push_back(std::move(ATitulo)); }
     // The item; raises the list's index error out of range.
     TTitulo& Items(int Index) const;
     // Stores the slip itself in place of the item, which is freed.
@@ -478,15 +481,17 @@ public:
     // one (its GerarRemessa, found in the bank registry). True when the bank produced
     // the lines and the file was saved; false when the bank declined, and then nothing
     // is written. TipoMovimento becomes tmRemessa unless it is tmRemessa or
-    // tmRemessaTeste. The file is replaced only once it is complete.
+    // tmRemessaTeste. The lines go one by one into a temporary file, which replaces the
+    // old file only once it is complete: a failure leaves the old file and no other.
     bool GerarRemessa();
-    // Reads the return file NomeArquivo: its layout from the first line (240 characters
-    // with "2" at position 143, or 400 beginning with "02RETORNO01COBRANCA"), its bank
-    // from that line, and the slips through the bank's LerRetorno, which replace
-    // Titulos and set DataArquivo and NumeroArquivo. False when the file has fewer than
-    // three lines (Titulos is emptied then) or when the bank declines. A file that
-    // cannot be found, read or recognised raises and leaves the slips as they were
-    // (LayoutArquivo tells what the first line looked like).
+    // Reads the return file NomeArquivo, a line at a time: its layout from the first
+    // line (240 characters with "2" at position 143, or 400 beginning with
+    // "02RETORNO01COBRANCA"), its bank from that line, and the slips through the bank's
+    // LerRetorno, which replace Titulos and set DataArquivo and NumeroArquivo; then
+    // LayoutArquivo and TipoMovimento (tmRetorno). False when the file has fewer than
+    // three lines or when the bank declines. A file that cannot be found, read or
+    // recognised, or that the bank's reader refuses (a missing trailer among them),
+    // raises and changes nothing.
     bool LerRetorno();
     // The plain-text report of the file and its slips, one line per entry (the
     // instructions of a slip are one entry with their line breaks). A new list on every

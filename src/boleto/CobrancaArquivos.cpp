@@ -21,13 +21,15 @@ QString MensagemBancoSemArquivos() {
 bool TCobranca::GerarRemessa() {
     if (fTitulos.Count() == 0)
         throw Exception(QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
-    QStringList remessa;
     if (fTipoMovimento != tmRemessa && fTipoMovimento != tmRemessaTeste) fTipoMovimento = tmRemessa;
     const TBancoClasse& banco = ClasseBancoParaOperacao(
         fTitulos.Items(0).Cedente().ContaBancaria().Banco().Codigo(), TOperacaoBanco::GerarRemessa,
         MensagemBancoSemArquivos(), QStringLiteral("A geração de arquivo remessa para o banco %1 não está disponível"));
+    // Line by line into the temporary file, which takes the old file's place only once
+    // the bank has written the whole remittance.
+    TSaidaArquivoRemessa remessa(fNomeArquivo);
     const bool gerou = banco.GerarRemessa(*this, remessa);
-    if (gerou) GravarArquivoRemessa(fNomeArquivo, remessa);
+    if (gerou) remessa.Concluir();
     return gerou;
 }
 
@@ -35,38 +37,41 @@ bool TCobranca::LerRetorno() {
     const QFileInfo info(fNomeArquivo);
     if (fNomeArquivo.isEmpty() || !info.exists() || info.isDir())
         throw Exception(QStringLiteral("O arquivo %1 não foi localizado").arg(fNomeArquivo));
-    const QStringList retorno = CarregarArquivoTexto(fNomeArquivo);
-    if (retorno.size() < 3) {
-        // A readable file without a single slip.
-        fTitulos.Clear();
-        return false;
-    }
+    TFonteArquivoTexto retorno(fNomeArquivo);
+    return LerRetornoCobranca(*this, retorno);
+}
 
-    const QString& primeira = retorno.first();
+bool LerRetornoCobranca(TCobranca& ACobranca, TFonteLinhas& Retorno) {
+    // A readable file without a single slip.
+    if (!Retorno.Espiar(2)) return false;
+
+    const QString& primeira = *Retorno.Espiar();
+    const QString& nome = ACobranca.NomeArquivo();
+    TLayoutArquivo layout;
     QString codigoBanco;
     if (primeira.size() == 240) {
-        fLayoutArquivo = laCNAB240;
+        layout = laCNAB240;
         if (primeira[142] != u'2')
-            throw Exception(fNomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
+            throw Exception(nome + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
         codigoBanco = primeira.left(3);
     } else if (primeira.size() == 400) {
-        fLayoutArquivo = laCNAB400;
+        layout = laCNAB400;
         if (!primeira.startsWith(u"02RETORNO01COBRANCA"))
-            throw Exception(fNomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
+            throw Exception(nome + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
         codigoBanco = primeira.mid(76, 3);
     } else {
-        fLayoutArquivo = laOutro;
-        throw Exception(fNomeArquivo +
-                        QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"));
+        throw Exception(nome + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400"));
     }
-    fTipoMovimento = tmRetorno;
 
     // The code as it stands in the file: "TBanco" and those three characters.
     const TClasseBancoRegistrada* classe = FindBankClass(QStringLiteral("TBanco") + codigoBanco);
     if (!classe) throw Exception(MensagemBancoSemArquivos().arg(codigoBanco));
     if (!classe->Oferece(TOperacaoBanco::LerRetorno))
         throw Exception(QStringLiteral("O processamento de arquivo retorno do banco %1 não está disponível").arg(codigoBanco));
-    return classe->Classe->LerRetorno(*this, retorno);
+    const bool lido = classe->Classe->LerRetorno(ACobranca, Retorno);
+    ACobranca.SetLayoutArquivo(layout);
+    ACobranca.SetTipoMovimento(tmRetorno);
+    return lido;
 }
 
 // --- The report ----------------------------------------------------------------------

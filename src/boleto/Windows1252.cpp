@@ -16,13 +16,19 @@ constexpr char16_t Tabela80a9F[32] = {
 
 } // namespace
 
-QString DecodificarWindows1252(QByteArrayView bytes) {
-    QString texto(bytes.size(), Qt::Uninitialized);
-    QChar* destino = texto.data();
+void AcrescentarWindows1252(QString& destino, QByteArrayView bytes) {
+    const qsizetype antes = destino.size();
+    destino.resize(antes + bytes.size());
+    QChar* d = destino.data() + antes;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        destino[i] = QChar(b >= 0x80 && b <= 0x9F ? Tabela80a9F[b - 0x80] : char16_t(b));
+        d[i] = QChar(b >= 0x80 && b <= 0x9F ? Tabela80a9F[b - 0x80] : char16_t(b));
     }
+}
+
+QString DecodificarWindows1252(QByteArrayView bytes) {
+    QString texto;
+    AcrescentarWindows1252(texto, bytes);
     return texto;
 }
 

@@ -20,6 +20,8 @@ namespace korvo {
 
 // The text of Windows-1252 bytes. Every byte has a character.
 QString DecodificarWindows1252(QByteArrayView bytes);
+// The same, appended to `destino` in place.
+void AcrescentarWindows1252(QString& destino, QByteArrayView bytes);
 
 // The byte of one character, or nothing when the code page has no place for it.
 std::optional<char> ByteWindows1252(char16_t c);

@@ -25,6 +25,8 @@ using cnabteste::Z;
 
 namespace {
 
+constexpr int TBanco104Maximo = 49999;
+
 class Cnab104 : public boletoteste::ComBancos {
 protected:
     // Interest 1,50 a day from the due date, rebate 10,00, protest 5 days and
@@ -162,6 +164,17 @@ TEST_F(Cnab104, Cnab240FieldRules) {
     EXPECT_EQ(p().mid(220, 7), u"3002000"_s);
     t.SetDataProtesto(0);
     EXPECT_EQ(p().mid(220, 3), u"300"_s);
+    // The days are counted on whole dates: the due date at a later hour is no protest,
+    // and 23:00 of the due date to 01:00 of the next day is one day.
+    t.SetDataProtesto(t.DataVencimento() + 0.75);
+    t.SetDataBaixa(t.DataVencimento() + 0.5);
+    EXPECT_EQ(p().mid(220, 7), u"3002000"_s);
+    const TDateTime vencimento = t.DataVencimento();
+    t.SetDataVencimento(vencimento + 23.0 / 24);
+    t.SetDataProtesto(vencimento + 1 + 1.0 / 24);
+    t.SetDataBaixa(vencimento + 30 + 1.0 / 24);
+    EXPECT_EQ(p().mid(220, 7), u"1011030"_s);
+    t.SetDataVencimento(vencimento);
 
     t.SetEmissaoBoleto(ebBancoEmite);
     t.SetAceiteDocumento(adSim);
@@ -251,6 +264,32 @@ TEST_F(Cnab104, Cnab240RemittanceErrors) {
     EXPECT_EQ(linhas, QStringList{u"antes"_s});
 }
 
+TEST_F(Cnab104, Cnab240RemittanceHoldsAtMostOneLotOfSlips) {
+    // The lot numbers its records in five digits, two per slip: 49,999 slips fit, one
+    // more is refused before anything is written.
+    QTemporaryDir dir;
+    Cobranca(TBanco104Maximo, laCNAB240);
+    m_cobranca.SetNomeArquivo(dir.filePath(u"remessa.rem"_s));
+    ASSERT_TRUE(m_cobranca.GerarRemessa());
+    QFile arquivo(m_cobranca.NomeArquivo());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.size(), qint64(2 * TBanco104Maximo + 4) * 242);
+    arquivo.seek(arquivo.size() - 2 * 242);
+    const QByteArray trailers = arquivo.readAll();
+    EXPECT_EQ(trailers.mid(17, 6), QByteArray("100000")); // lot: its header, 99,998 segments, its trailer
+    EXPECT_EQ(trailers.mid(242 + 17, 12), QByteArray("000001100002"));
+    const QByteArray antes = cnabteste::LerBytes(m_cobranca.NomeArquivo());
+
+    TTitulo mais;
+    Titulo(mais, TBanco104Maximo + 1);
+    m_cobranca.Titulos().Add(mais);
+    EXPECT_EQ(MensagemDe([&] { m_cobranca.GerarRemessa(); }),
+              u"O valor 100000 não cabe no campo Número do registro no lote (posições 9 a 13) do segmento Q do título "
+              u"50000: o campo tem 5 posições"_s);
+    EXPECT_EQ(cnabteste::LerBytes(m_cobranca.NomeArquivo()), antes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"remessa.rem"_s});
+}
+
 TEST_F(Cnab104, Cnab400RemittanceRecordByRecord) {
     Cobranca(1, laCNAB400);
     Primeiro().SetInstrucoes({u"NAO RECEBER APOS 30"_s, u"COBRAR JUROS DE 1,50 POR DIA."_s});
@@ -305,6 +344,18 @@ TEST_F(Cnab104, Cnab400RemittanceRefusesCommandsItCannotExpress) {
               u"Titulo não pertence ao banco 104 - Caixa Econ. Federal"_s);
 }
 
+// The record counts of the two trailers at the end of a CNAB 240 return, from the
+// records (the lines that are not blank) before them: the lot counts its header, its
+// details and its trailer; the file counts every record.
+void Contagens240(QStringList& r) {
+    qsizetype registros = 0;
+    for (const QString& l : r) registros += !l.trimmed().isEmpty();
+    qsizetype fim = r.size();
+    while (r[fim - 1].trimmed().isEmpty()) --fim;
+    r[fim - 2].replace(17, 6, u"%1"_s.arg(registros - 2, 6, 10, QLatin1Char('0')));
+    r[fim - 1].replace(17, 12, u"%1"_s.arg(1, 6, 10, QLatin1Char('0')) + u"%1"_s.arg(registros, 6, 10, QLatin1Char('0')));
+}
+
 // A CNAB 240 return of one lot: header, lot header, the detail lines, the two trailers.
 QStringList Retorno240(const QStringList& detalhes) {
     QStringList r{Linha(240, {{1, u"10400000"_s}, {18, u"2"_s}, {19, u"12345678000195"_s}, {33, u"0000000000054321"_s},
@@ -313,6 +364,7 @@ QStringList Retorno240(const QStringList& detalhes) {
     r += detalhes;
     r += Linha(240, {{1, u"10400015"_s}});
     r += Linha(240, {{1, u"10499999"_s}});
+    Contagens240(r);
     return r;
 }
 
@@ -391,6 +443,7 @@ TEST_F(Cnab104, Cnab240ReturnEndsOnLinesItDoesNotKnow) {
     retorno.insert(4, QString());
     retorno.insert(4, Linha(240, {{1, u"10400021T01"_s}}));
     retorno.append(QString());
+    Contagens240(retorno);
     ComLimite("the CNAB 240 return reader", 10, [&] { ASSERT_TRUE(Banco().LerRetorno(m_cobranca, retorno)); });
     EXPECT_EQ(m_cobranca.Titulos().Count(), 1);
 
@@ -456,22 +509,59 @@ TEST_F(Cnab104, Cnab240ReturnErrorsLoseNothing) {
         {com(1, 192, u"16-08-25"_s),
          u"Linha 2 do arquivo de retorno, campo Data de gravação (posições 192 a 199): '16-08-25' não é uma data"_s},
     };
-    for (const auto& [retorno, mensagem] : casos) {
-        EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, retorno); }), mensagem);
+    m_cobranca.SetLayoutArquivo(laCNAB400);
+    m_cobranca.SetDataArquivo(Data(2025, 1, 2));
+    m_cobranca.SetNumeroArquivo(9);
+    auto nadaMudou = [&] {
         ASSERT_EQ(m_cobranca.Titulos().Count(), 1);
         EXPECT_EQ(m_cobranca.Titulos().Items(0).NossoNumero(), u"ANTIGO"_s);
+        EXPECT_EQ(m_cobranca.LayoutArquivo(), laCNAB400);
+        EXPECT_EQ(m_cobranca.DataArquivo(), Data(2025, 1, 2));
+        EXPECT_EQ(m_cobranca.NumeroArquivo(), 9);
+    };
+    for (const auto& [retorno, mensagem] : casos) {
+        EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, retorno); }), mensagem);
+        nadaMudou();
     }
     EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, {QString(399, u'0')}); }), u"Tamanho de registro inválido: 399"_s);
-    EXPECT_EQ(m_cobranca.LayoutArquivo(), laOutro);
+    nadaMudou();
+
+    // A file cut anywhere after the lot header, and trailers that count other records
+    // than the file holds, are refused whole.
+    const QString incompleto = u"O arquivo de retorno r.ret está incompleto: termina sem o trailer do lote (registro tipo 5) "
+                               u"seguido do trailer do arquivo (registro tipo 9)"_s;
+    QStringList semLote = bom;
+    semLote.removeAt(4);
+    const std::pair<QStringList, QString> cortes[] = {
+        {bom.mid(0, 4), incompleto},
+        {bom.mid(0, 5), incompleto},
+        {semLote, incompleto},
+        {bom + QStringList{SegT(u"2"_s)}, incompleto},
+        {com(4, 18, u"000005"_s), u"O trailer do lote do arquivo de retorno r.ret conta 5 registros, mas o lote tem 4"_s},
+        {com(4, 18, u"000003"_s), u"O trailer do lote do arquivo de retorno r.ret conta 3 registros, mas o lote tem 4"_s},
+        {com(5, 24, u"000007"_s), u"O trailer do arquivo de retorno r.ret conta 7 registros, mas o arquivo tem 6"_s},
+        {com(5, 24, u"00000X"_s),
+         u"Linha 6 do arquivo de retorno, campo Quantidade de registros do arquivo (posições 24 a 29): '00000X' não é um número"_s},
+    };
+    for (const auto& [retorno, mensagem] : cortes) {
+        EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, retorno); }), mensagem);
+        nadaMudou();
+    }
+    // Blank lines after the trailer are nothing.
+    ASSERT_TRUE(Banco().LerRetorno(m_cobranca, bom + QStringList{QString(), QString(240, u' '), QString()}));
+    EXPECT_EQ(m_cobranca.Titulos().Count(), 1);
+    EXPECT_EQ(m_cobranca.LayoutArquivo(), laCNAB240);
 }
 
 // A CNAB 400 return of bank 104.
-QStringList Retorno400(const QString& banco, const QStringList& ocorrencias) {
+// The occurrence code of each detail stands in 109-110; the reason of a refusal (blank
+// otherwise) in 80-82.
+QStringList Retorno400(const QString& banco, const QStringList& ocorrencias, const QString& motivo = QString()) {
     QStringList r{Linha(400, {{1, u"02RETORNO01COBRANCA"_s}, {47, u" FRIGORIFICO "_s}, {77, banco}, {95, u"010170"_s},
                               {390, u"00015"_s}})};
     for (const QString& o : ocorrencias) {
         r += Linha(400, {{1, u"102"_s}, {4, u"12345678000195"_s}, {18, u"0123"_s}, {22, u"00000012345"_s}, {33, u"6"_s},
-                         {38, u"NF-1"_s}, {63, u"0000000201"_s}, {80, o}, {107, u"14"_s}, {153, u"0000000030000"_s},
+                         {38, u"NF-1"_s}, {63, u"0000000201"_s}, {80, motivo}, {107, u"14"_s}, {109, o}, {153, u"0000000030000"_s},
                          {176, u"0000000000190"_s}, {215, u"0000000000001"_s}, {228, u"0000000000002"_s},
                          {241, u"0000000000003"_s}, {267, u"0000000000075"_s}, {280, u"            4"_s},
                          {294, u"311269"_s}, {325, u"ACOUGUE"_s}});
@@ -481,14 +571,14 @@ QStringList Retorno400(const QString& banco, const QStringList& ocorrencias) {
 }
 
 TEST_F(Cnab104, Cnab400Return) {
-    ASSERT_TRUE(Banco().LerRetorno(m_cobranca, Retorno400(u"104"_s, {u"021"_s, u"099"_s, u"006"_s})));
+    ASSERT_TRUE(Banco().LerRetorno(m_cobranca, Retorno400(u"104"_s, {u"21"_s, u"99"_s, u"06"_s}, u"048"_s)));
     EXPECT_EQ(m_cobranca.LayoutArquivo(), laCNAB400);
     EXPECT_EQ(m_cobranca.NumeroArquivo(), 15);
     EXPECT_EQ(m_cobranca.DataArquivo(), Data(1970, 1, 1));
     ASSERT_EQ(m_cobranca.Titulos().Count(), 3);
     const TTitulo& t = m_cobranca.Titulos().Items(0);
     EXPECT_EQ(t.TipoOcorrencia(), toRetornoLiquidado);
-    EXPECT_EQ(t.MotivoRejeicaoComando(), u"021"_s);
+    EXPECT_EQ(t.MotivoRejeicaoComando(), u"048"_s);
     EXPECT_EQ(t.Cedente().TipoInscricao(), tiPessoaJuridica);
     EXPECT_EQ(t.Cedente().NumeroCPFCGC(), u"12345678000195"_s);
     EXPECT_EQ(t.Cedente().Nome(), u"FRIGORIFICO"_s);
@@ -519,9 +609,9 @@ TEST_F(Cnab104, Cnab400Return) {
         {26, toRetornoEncaminhadoACartorio}, {27, toRetornoProtestoSustado}, {28, toRetornoProtestoOuSustacaoEstornado},
         {29, toRetornoProtestoOuSustacaoEstornado}, {31, toRetornoDebitoTarifas}, {32, toRetornoDebitoTarifas},
         {33, toRetornoBaixaOuLiquidacaoEstornada}, {99, toRetornoRegistroRecusado}, {13, toRetornoOutrasOcorrencias},
-        {100, toRetornoOutrasOcorrencias}};
+        {0, toRetornoOutrasOcorrencias}};
     for (const auto& [codigo, esperado] : casos) {
-        Banco().LerRetorno(m_cobranca, Retorno400(u"104"_s, {u"%1"_s.arg(codigo, 3, 10, QLatin1Char('0'))}));
+        Banco().LerRetorno(m_cobranca, Retorno400(u"104"_s, {u"%1"_s.arg(codigo, 2, 10, QLatin1Char('0'))}));
         EXPECT_EQ(m_cobranca.Titulos().Items(0).TipoOcorrencia(), esperado) << codigo;
     }
 }
@@ -529,19 +619,19 @@ TEST_F(Cnab104, Cnab400Return) {
 TEST_F(Cnab104, Cnab400ReturnErrors) {
     m_cobranca.SetNomeArquivo(u"r.ret"_s);
     m_cobranca.Titulos().Add(TTitulo());
-    EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, Retorno400(u"341"_s, {u"021"_s})); }),
+    EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, Retorno400(u"341"_s, {u"21"_s})); }),
               u"Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"_s);
-    QStringList remessa = Retorno400(u"104"_s, {u"021"_s});
+    QStringList remessa = Retorno400(u"104"_s, {u"21"_s});
     remessa[0].replace(0, 9, u"01REMESSA"_s);
     EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, remessa); }),
               u"r.ret não é um arquivo de retorno de cobrança com layout CNAB400"_s);
-    QStringList semData = Retorno400(u"104"_s, {u"021"_s});
+    QStringList semData = Retorno400(u"104"_s, {u"21"_s});
     semData[1].replace(293, 6, u"000000"_s);
     ASSERT_TRUE(Banco().LerRetorno(m_cobranca, semData));
     EXPECT_EQ(m_cobranca.Titulos().Items(0).DataCredito(), 0);
-    semData[1].replace(79, 3, u"2 1"_s);
+    semData[1].replace(108, 2, u"2-"_s);
     EXPECT_EQ(MensagemDe([&] { Banco().LerRetorno(m_cobranca, semData); }),
-              u"Linha 2 do arquivo de retorno, campo Código de ocorrência (posições 80 a 82): '2 1' não é um número"_s);
+              u"Linha 2 do arquivo de retorno, campo Código de ocorrência (posições 109 a 110): '2-' não é um número"_s);
     EXPECT_EQ(m_cobranca.Titulos().Count(), 1);
 }
 
@@ -583,7 +673,7 @@ TEST_F(Cnab104, RoundTripInBothLayouts) {
                                     {95, u"210825"_s}, {390, u"00078"_s}})};
     for (int i = 1; i < linhas.size() - 1; ++i) {
         const QString& d = linhas[i];
-        retorno += Linha(400, {{1, d.left(33)}, {38, d.mid(37, 35)}, {80, u"021"_s}, {107, d.mid(106, 2)},
+        retorno += Linha(400, {{1, d.left(33)}, {38, d.mid(37, 35)}, {107, d.mid(106, 2)}, {109, u"21"_s},
                                {153, d.mid(126, 13)}, {176, Z(13)}, {215, Z(39)}, {267, Z(26)}, {294, u"210825"_s},
                                {325, d.mid(234, 30)}});
     }

@@ -206,7 +206,7 @@ QStringList RetornoItau(const QString& banco) {
                            {325, u"MERCADO BOA CARNE"_s}});
     };
     return {header, detalhe(u"06"_s, u"010170"_s, u"01"_s), Linha(400, {{1, u"4"_s}}), detalhe(u"08"_s, u"000000"_s, u"13"_s),
-            detalhe(u"99"_s, B(6), u"  "_s), detalhe(u"02"_s, u"000000"_s, u"01"_s)};
+            detalhe(u"99"_s, B(6), u"  "_s), Linha(400, {{1, u"9"_s}, {395, u"000006"_s}})};
 }
 
 TEST_F(CnabItau, ReturnFields) {
@@ -215,7 +215,7 @@ TEST_F(CnabItau, ReturnFields) {
     ASSERT_TRUE(FindBankClassByCode(u"341")->Classe->LerRetorno(m_cobranca, retorno));
     EXPECT_EQ(m_cobranca.DataArquivo(), Data(2069, 12, 31));
     EXPECT_EQ(m_cobranca.NumeroArquivo(), 42);
-    // The line beginning with 4 and the last line are no details.
+    // The line beginning with 4 and the trailer are no details.
     ASSERT_EQ(m_cobranca.Titulos().Count(), 3);
     const TTitulo& t = m_cobranca.Titulos().Items(0);
     EXPECT_EQ(t.Cedente().TipoInscricao(), tiPessoaJuridica);
@@ -292,6 +292,9 @@ TEST_F(CnabItau, ReturnErrorsLoseNothing) {
     dataImpossivel[1].replace(295, 6, u"310225"_s);
     QStringList cabecalho = bom;
     cabecalho[0].replace(2, 7, u"REMESSA"_s);
+    QStringList trailerCurto = bom;
+    trailerCurto[5].chop(10);
+    const QString incompleto = u"O arquivo de retorno /tmp/r.ret está incompleto: termina sem o trailer (registro tipo 9)"_s;
     const Caso casos[] = {
         {"empty", {}, u"O retorno está vazio. Não há dados para processar"_s, b341},
         {"other bank", bom, u"Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter"_s, b653},
@@ -301,12 +304,21 @@ TEST_F(CnabItau, ReturnErrorsLoseNothing) {
          u"Linha 4 do arquivo de retorno, campo Valor do título (posições 153 a 165): '00000001X3456' não é um valor em centavos"_s, b341},
         {"impossible date", dataImpossivel,
          u"Linha 2 do arquivo de retorno, campo Data do crédito (posições 296 a 301): '310225' não é uma data válida"_s, b341},
+        // A file cut after any detail, or inside its trailer, and lines after the trailer.
+        {"cut after a detail", bom.mid(0, 5), incompleto, b341},
+        {"cut after the header", bom.mid(0, 1), incompleto, b341},
+        {"trailer cut short", trailerCurto, u"A linha 6 do arquivo de retorno tem 390 caracteres; um registro CNAB400 tem 400"_s, b341},
+        {"a detail after the trailer", bom + bom.mid(1, 1), incompleto, b341},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(MensagemDe([&] { c.banco.LerRetorno(m_cobranca, c.retorno); }), c.mensagem) << c.nome;
         ASSERT_EQ(m_cobranca.Titulos().Count(), 1) << c.nome;
         EXPECT_EQ(m_cobranca.Titulos().Items(0).NossoNumero(), u"ANTIGO"_s) << c.nome;
+        EXPECT_EQ(m_cobranca.NumeroArquivo(), 0) << c.nome;
     }
+    // Blank lines after the trailer are nothing.
+    ASSERT_TRUE(b341.LerRetorno(m_cobranca, bom + QStringList{QString(), QString(400, u' ')}));
+    EXPECT_EQ(m_cobranca.Titulos().Count(), 3);
     EXPECT_THROW(b341.LerRetorno(m_cobranca, naoNumero), EConvertError);
 }
 
@@ -333,7 +345,7 @@ TEST_F(CnabItau, RoundTrip) {
                                        {228, d.mid(205, 13)}, {241, d.mid(179, 13)}, {267, d.mid(160, 13)},
                                        {280, Z(13)}, {296, Z(6)}, {325, d.mid(234, 30)}}));
         }
-        retorno.append(Linha(400, {{1, u"9"_s}}));
+        retorno.append(Linha(400, {{1, u"9"_s}, {395, u"%1"_s.arg(retorno.size() + 1, 6, 10, QLatin1Char('0'))}}));
         TCobranca lida;
         ASSERT_TRUE(FindBankClassByCode(banco)->Classe->LerRetorno(lida, retorno));
         ASSERT_EQ(lida.Titulos().Count(), 3);

@@ -74,6 +74,7 @@ TEST_F(CobrancaArquivos, RemittanceDispatch) {
 
 TEST_F(CobrancaArquivos, FailedRemittanceLeavesTheOldFile) {
     m_cobranca.SetNomeArquivo(Caminho("remessa.rem"));
+    m_cobranca.SetDataArquivo(Data(2025, 8, 16));
     GravarBytes(m_cobranca.NomeArquivo(), "the remittance of yesterday\r\n");
     Titulos(u"341"_s, 3);
     m_cobranca.Titulos().Items(2).SetTipoOcorrencia(toRemessaDebitarEmConta);
@@ -119,25 +120,35 @@ TEST_F(CobrancaArquivos, LayoutRecognitionByTheFirstLine) {
         SCOPED_TRACE(c.nome);
         m_cobranca.Titulos().Clear();
         Titulos(u"341"_s, 1);
-        m_cobranca.SetLayoutArquivo(laCNAB400);
+        // Another layout than the first line's, which a failed read must not set.
+        const TLayoutArquivo antes = c.layout == laCNAB240 ? laCNAB400 : laCNAB240;
+        m_cobranca.SetLayoutArquivo(antes);
+        m_cobranca.SetTipoMovimento(tmRemessa);
         GravarBytes(nome, (c.primeira + u"\r\n"_s + r341 + u"\r\n9\r\n"_s).toLatin1());
         const QString m = MensagemDe([&] { m_cobranca.LerRetorno(); });
         EXPECT_EQ(m, c.sufixo.startsWith(u' ') ? nome + c.sufixo : c.sufixo);
-        EXPECT_EQ(m_cobranca.LayoutArquivo(), c.layout);
-        EXPECT_EQ(m_cobranca.Titulos().Count(), 1); // a file that cannot be read loses nothing
+        // A file that cannot be read changes nothing.
+        EXPECT_EQ(m_cobranca.LayoutArquivo(), antes);
+        EXPECT_EQ(m_cobranca.TipoMovimento(), tmRemessa);
+        EXPECT_EQ(m_cobranca.Titulos().Count(), 1);
     }
 
-    // Fewer than three lines: no slips, and the layout properties stay.
-    GravarBytes(nome, (r341 + u"\r\n9\r\n"_s).toLatin1());
-    m_cobranca.SetLayoutArquivo(laOutro);
-    m_cobranca.SetTipoMovimento(tmRemessa);
-    EXPECT_FALSE(m_cobranca.LerRetorno());
-    EXPECT_EQ(m_cobranca.Titulos().Count(), 0);
-    EXPECT_EQ(m_cobranca.LayoutArquivo(), laOutro);
-    EXPECT_EQ(m_cobranca.TipoMovimento(), tmRemessa);
+    // An empty file and a file of one or two lines answer false and change nothing.
+    for (const QString& conteudo : {QString(), r341, r341 + u"\r\n"_s, r341 + u"\r\n9\r\n"_s}) {
+        GravarBytes(nome, conteudo.toLatin1());
+        m_cobranca.SetLayoutArquivo(laOutro);
+        m_cobranca.SetTipoMovimento(tmRemessa);
+        m_cobranca.SetDataArquivo(Data(2025, 1, 2));
+        m_cobranca.SetNumeroArquivo(9);
+        EXPECT_FALSE(m_cobranca.LerRetorno());
+        EXPECT_EQ(m_cobranca.Titulos().Count(), 1);
+        EXPECT_EQ(m_cobranca.LayoutArquivo(), laOutro);
+        EXPECT_EQ(m_cobranca.TipoMovimento(), tmRemessa);
+        EXPECT_EQ(m_cobranca.DataArquivo(), Data(2025, 1, 2));
+        EXPECT_EQ(m_cobranca.NumeroArquivo(), 9);
+    }
 
     // A bank that declines answers false, with nothing read.
-    Titulos(u"341"_s, 1);
     GravarBytes(nome, (QString(r341).replace(76, 3, u"237"_s) + u"\r\n"_s + r341 + u"\r\n9\r\n"_s).toLatin1());
     EXPECT_FALSE(m_cobranca.LerRetorno());
     EXPECT_EQ(m_cobranca.Titulos().Count(), 1);
@@ -152,15 +163,16 @@ TEST_F(CobrancaArquivos, BankChosenByTheCodeInTheFile) {
     const QString detalhe = Linha(400, {{1, u"102"_s}, {63, u"0000000012"_s}, {80, u"021"_s}, {109, u"06"_s},
                                         {153, Z(13)}, {174, u"01"_s}, {176, Z(13)}, {215, Z(39)},
                                         {267, Z(26)}, {294, u"00000000"_s}});
+    const QString trailer = Linha(400, {{1, u"9"_s}});
     const QString nome = Caminho("retorno.ret");
     m_cobranca.SetNomeArquivo(nome);
-    GravarBytes(nome, (header + u"\n"_s + detalhe + u"\n9\n"_s).toLatin1());
+    GravarBytes(nome, (header + u"\n"_s + detalhe + u"\n"_s + trailer + u"\n"_s).toLatin1());
     ASSERT_TRUE(m_cobranca.LerRetorno());
     EXPECT_EQ(m_cobranca.NumeroArquivo(), 5);
     EXPECT_EQ(m_cobranca.Titulos().Items(0).NossoNumero(), u"00000000"_s);
     EXPECT_EQ(m_cobranca.Titulos().Items(0).TipoOcorrencia(), toRetornoLiquidado);
     header.replace(76, 3, u"104"_s);
-    GravarBytes(nome, (header + u"\n"_s + detalhe + u"\n9\n"_s).toLatin1());
+    GravarBytes(nome, (header + u"\n"_s + detalhe + u"\n"_s + trailer + u"\n"_s).toLatin1());
     ASSERT_TRUE(m_cobranca.LerRetorno());
     EXPECT_EQ(m_cobranca.NumeroArquivo(), 6);
     EXPECT_EQ(m_cobranca.Titulos().Items(0).NossoNumero(), u"0000000012"_s);
@@ -228,6 +240,132 @@ TEST_F(CobrancaArquivos, ReturnFilesInEveryEncodingAndLineEnd) {
         ASSERT_EQ(m_cobranca.Titulos().Count(), 4);
         EXPECT_EQ(m_cobranca.Titulos().Items(0).Sacado().Nome(), u"JOÃO DA SILVA"_s);
         EXPECT_EQ(m_cobranca.LayoutArquivo(), laCNAB240);
+    }
+}
+
+TEST_F(CobrancaArquivos, CaixaCnab400ReturnAsTheBankSendsIt) {
+    // The occurrence code stands in 109-110 and the reason of a refusal in 80-82, blank
+    // for the slips that were not refused.
+    m_cobranca.SetNomeArquivo(Fixture("retorno-104-cnab400-caixa.ret"));
+    ASSERT_TRUE(m_cobranca.LerRetorno());
+    EXPECT_EQ(m_cobranca.LayoutArquivo(), laCNAB400);
+    EXPECT_EQ(m_cobranca.TipoMovimento(), tmRetorno);
+    EXPECT_EQ(m_cobranca.DataArquivo(), Data(2025, 8, 20));
+    EXPECT_EQ(m_cobranca.NumeroArquivo(), 7);
+    ASSERT_EQ(m_cobranca.Titulos().Count(), 3);
+
+    const TTitulo& pago = m_cobranca.Titulos().Items(0);
+    EXPECT_EQ(pago.TipoOcorrencia(), toRetornoLiquidado);
+    EXPECT_EQ(pago.MotivoRejeicaoComando(), QString());
+    const TCedente& c = pago.Cedente();
+    EXPECT_EQ(c.TipoInscricao(), tiPessoaJuridica);
+    EXPECT_EQ(c.NumeroCPFCGC(), u"11222333000181"_s);
+    EXPECT_EQ(c.Nome(), u"FRIGORÍFICO VALE VERDE S.A."_s);
+    EXPECT_EQ(c.ContaBancaria().Banco().Codigo(), u"104"_s);
+    EXPECT_EQ(c.ContaBancaria().CodigoAgencia(), u"0057"_s);
+    EXPECT_EQ(c.ContaBancaria().NumeroConta(), u"00000012345"_s);
+    EXPECT_EQ(c.ContaBancaria().DigitoConta(), u"7"_s);
+    EXPECT_EQ(pago.SeuNumero(), u"NF-5001"_s.leftJustified(25, u' '));
+    EXPECT_EQ(pago.NossoNumero(), u"0010000001"_s);
+    EXPECT_EQ(pago.Carteira(), u"14"_s);
+    EXPECT_EQ(pago.ValorDocumento(), Currency::FromCents(125000));
+    EXPECT_EQ(pago.ValorDespesaCobranca(), Currency::FromCents(350));
+    EXPECT_TRUE(pago.ValorIOF().IsZero());
+    EXPECT_TRUE(pago.ValorAbatimento().IsZero());
+    EXPECT_EQ(pago.ValorDesconto(), Currency::FromCents(100));
+    EXPECT_EQ(pago.ValorMoraJuros(), Currency::FromCents(42));
+    EXPECT_TRUE(pago.ValorOutrosCreditos().IsZero());
+    EXPECT_EQ(pago.DataCredito(), Data(2025, 8, 21));
+    EXPECT_EQ(pago.Sacado().Nome(), u"MERCADO BOA CARNE LTDA"_s.leftJustified(30, u' '));
+
+    const TTitulo& registrado = m_cobranca.Titulos().Items(1);
+    EXPECT_EQ(registrado.TipoOcorrencia(), toRetornoRegistroConfirmado);
+    EXPECT_EQ(registrado.MotivoRejeicaoComando(), QString());
+    EXPECT_EQ(registrado.NossoNumero(), u"0010000002"_s);
+    EXPECT_EQ(registrado.ValorDocumento(), Currency::FromCents(162550));
+    EXPECT_EQ(registrado.DataCredito(), 0);
+    EXPECT_EQ(registrado.Sacado().Nome().trimmed(), u"JOSÉ DA CONCEIÇÃO"_s);
+
+    const TTitulo& recusado = m_cobranca.Titulos().Items(2);
+    EXPECT_EQ(recusado.TipoOcorrencia(), toRetornoRegistroRecusado);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando(), u"048"_s);
+}
+
+TEST_F(CobrancaArquivos, TruncatedReturnOfEachLayoutChangesNothing) {
+    // Every fixture cut after each of its lines before the last record: refused with the
+    // file's name, and the collection as it was.
+    const struct {
+        const char* arquivo;
+        QString falta;
+    } casos[] = {
+        {"retorno-341.ret", u"o trailer (registro tipo 9)"_s},
+        {"retorno-104-cnab400-caixa.ret", u"o trailer (registro tipo 9)"_s},
+        {"retorno-104-cnab240.ret",
+         u"o trailer do lote (registro tipo 5) seguido do trailer do arquivo (registro tipo 9)"_s},
+    };
+    const QString nome = Caminho("cortado.ret");
+    for (const auto& c : casos) {
+        const QStringList linhas = CarregarArquivoTexto(Fixture(c.arquivo));
+        qsizetype registros = linhas.size();
+        while (linhas[registros - 1].trimmed().isEmpty()) --registros;
+        for (qsizetype corte = 3; corte < registros; ++corte) {
+            SCOPED_TRACE(std::string(c.arquivo) + " cut after line " + std::to_string(corte));
+            GravarArquivoRemessa(nome, linhas.mid(0, corte));
+            m_cobranca.Titulos().Clear();
+            Titulos(u"341"_s, 1);
+            m_cobranca.SetNomeArquivo(nome);
+            m_cobranca.SetLayoutArquivo(laOutro);
+            m_cobranca.SetTipoMovimento(tmRemessa);
+            m_cobranca.SetDataArquivo(Data(2025, 1, 2));
+            m_cobranca.SetNumeroArquivo(9);
+            EXPECT_EQ(MensagemDe([&] { m_cobranca.LerRetorno(); }),
+                      u"O arquivo de retorno "_s + nome + u" está incompleto: termina sem "_s + c.falta);
+            ASSERT_EQ(m_cobranca.Titulos().Count(), 1);
+            EXPECT_EQ(m_cobranca.Titulos().Items(0).NossoNumero(), u"12345678"_s);
+            EXPECT_EQ(m_cobranca.LayoutArquivo(), laOutro);
+            EXPECT_EQ(m_cobranca.TipoMovimento(), tmRemessa);
+            EXPECT_EQ(m_cobranca.DataArquivo(), Data(2025, 1, 2));
+            EXPECT_EQ(m_cobranca.NumeroArquivo(), 9);
+        }
+    }
+}
+
+TEST_F(CobrancaArquivos, UnsetDatesRefusedByEveryWriter) {
+    // A date that is not set would be written as 30/12/1899: the remittance is refused
+    // before anything is written, naming the slip and the field.
+    const struct {
+        QString banco;
+        TLayoutArquivo layout;
+    } escritores[] = {{u"341"_s, laCNAB400}, {u"104"_s, laCNAB240}, {u"104"_s, laCNAB400}};
+    const QString semVencimento =
+        u"A remessa não foi gerada: o título 2 (número do documento \"DOC2\") não tem a data de vencimento (DataVencimento) informada"_s;
+    const QString semEmissao =
+        u"A remessa não foi gerada: o título 2 (número do documento \"DOC2\") não tem a data do documento (DataDocumento) informada"_s;
+    const QString semData = u"A remessa não foi gerada: a data do arquivo (DataArquivo) não está informada"_s;
+    for (const auto& e : escritores) {
+        SCOPED_TRACE(e.banco.toStdString() + (e.layout == laCNAB240 ? " CNAB 240" : " CNAB 400"));
+        m_cobranca.Titulos().Clear();
+        Titulos(e.banco, 2);
+        m_cobranca.SetLayoutArquivo(e.layout);
+        m_cobranca.SetNomeArquivo(Caminho("remessa.rem"));
+        GravarBytes(m_cobranca.NomeArquivo(), "the remittance of yesterday\r\n");
+        TTitulo& segundo = m_cobranca.Titulos().Items(1);
+        m_cobranca.SetDataArquivo(0);
+        EXPECT_EQ(MensagemDe([&] { m_cobranca.GerarRemessa(); }), semData);
+        m_cobranca.SetDataArquivo(Data(2025, 8, 16) + 0.5);
+        segundo.SetDataVencimento(0);
+        EXPECT_EQ(MensagemDe([&] { m_cobranca.GerarRemessa(); }), semVencimento);
+        segundo.SetDataVencimento(0.75); // a time of day on 30/12/1899 is no date either
+        EXPECT_EQ(MensagemDe([&] { m_cobranca.GerarRemessa(); }), semVencimento);
+        segundo.SetDataVencimento(Data(2025, 9, 15));
+        segundo.SetDataDocumento(0);
+        EXPECT_EQ(MensagemDe([&] { m_cobranca.GerarRemessa(); }), semEmissao);
+        EXPECT_EQ(LerBytes(m_cobranca.NomeArquivo()), QByteArray("the remittance of yesterday\r\n"));
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"remessa.rem"_s});
+        segundo.SetDataDocumento(Data(2025, 8, 1));
+        ASSERT_TRUE(m_cobranca.GerarRemessa());
+        const QByteArray escrito = LerBytes(m_cobranca.NomeArquivo());
+        EXPECT_FALSE(escrito.contains("301299") || escrito.contains("30121899"));
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include "boleto/Windows1252.h"
 
+#include <QBuffer>
+#include <QStringEncoder>
+
 using namespace korvo;
 using namespace Qt::StringLiterals;
 using cnabteste::GravarBytes;
@@ -73,6 +76,59 @@ TEST(ArquivoTexto, SignatureSelectsTheEncoding) {
               u"O arquivo x.ret começa com a assinatura UTF-8, mas não é um texto UTF-8 válido"_s);
     EXPECT_EQ(MensagemDe([] { DecodificarArquivoTexto(QByteArray("\xFF\xFE" "A\x00" "B", 5), u"x.ret"_s); }),
               u"O arquivo x.ret começa com a assinatura UTF-16, mas não é um texto UTF-16 válido"_s);
+}
+
+// The lines of a file read a block at a time through a device.
+QStringList LinhasEmBlocos(const QByteArray& bytes, qsizetype bloco) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TFonteArquivoTexto fonte(buffer, u"x.ret"_s, bloco);
+    QStringList linhas;
+    QString linha;
+    while (fonte.Ler(linha)) linhas.append(linha);
+    return linhas;
+}
+
+TEST(ArquivoTexto, LinesReadInBlocksOfAnySize) {
+    // A block may end between CR and LF, inside a character of two to four UTF-8 bytes,
+    // inside a UTF-16 unit or between the two units of a surrogate pair.
+    const QString texto = u"AÇÃO €\r\nJOÃO 𝄞\rfim\n\r\nx"_s;
+    const QStringList esperado{u"AÇÃO €"_s, u"JOÃO 𝄞"_s, u"fim"_s, u""_s, u"x"_s};
+    const QString semPar = QString(texto).remove(u"𝄞"_s);
+    const QStringList esperado1252{u"AÇÃO €"_s, u"JOÃO "_s, u"fim"_s, u""_s, u"x"_s};
+    struct Caso { const char* nome; QByteArray bytes; QStringList linhas; } casos[] = {
+        {"Windows-1252", CodificarWindows1252(semPar), esperado1252},
+        {"UTF-8", QByteArray("\xEF\xBB\xBF") + texto.toUtf8(), esperado},
+        {"UTF-16 LE", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2), esperado},
+        {"UTF-16 BE", QByteArray("\xFE\xFF") + QStringEncoder(QStringEncoder::Utf16BE)(texto), esperado},
+        {"a signature inside the text stays a character", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a"), {u"\uFEFFa"_s}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(DividirLinhas(DecodificarArquivoTexto(c.bytes, u"x.ret"_s)), c.linhas) << c.nome;
+        for (qsizetype bloco : {1, 2, 3, 4, 5, 7, 64 * 1024})
+            EXPECT_EQ(LinhasEmBlocos(c.bytes, bloco), c.linhas) << c.nome << ", blocks of " << bloco;
+    }
+
+    // Bytes that are not valid raise when the block that holds them is read: the lines
+    // of the blocks before are read.
+    QBuffer buffer;
+    buffer.setData(QByteArray("\xEF\xBB\xBF" "ok\r\n") + QByteArray(70000, 'a') + "\r\n" + QByteArray(70000, 'b') +
+                   QByteArray("\r\nA\xC7O\r\n"));
+    buffer.open(QIODevice::ReadOnly);
+    TFonteArquivoTexto fonte(buffer, u"x.ret"_s);
+    QString linha;
+    ASSERT_TRUE(fonte.Ler(linha));
+    EXPECT_EQ(linha, u"ok"_s);
+    EXPECT_EQ(fonte.Numero(), 1);
+    ASSERT_NE(fonte.Espiar(), nullptr);
+    EXPECT_EQ(fonte.Espiar()->size(), 70000);
+    EXPECT_EQ(MensagemDe([&] { fonte.Espiar(1); }),
+              u"O arquivo x.ret começa com a assinatura UTF-8, mas não é um texto UTF-8 válido"_s);
+    for (qsizetype bloco : {1, 3, 64 * 1024})
+        EXPECT_EQ(MensagemDe([&] { LinhasEmBlocos(QByteArray("\xFF\xFE" "A\x00" "B", 5), bloco); }),
+                  u"O arquivo x.ret começa com a assinatura UTF-16, mas não é um texto UTF-16 válido"_s)
+            << bloco;
 }
 
 TEST(ArquivoTexto, RemittanceBytesAndReplacement) {

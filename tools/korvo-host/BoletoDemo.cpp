@@ -117,7 +117,7 @@ QString Zeros(int n) { return QString(n, u'0'); }
 // its interest, refused.
 const char* const OcorrenciasItau[3] = {"02", "06", "03"};
 const char* const OcorrenciasCnab240[3] = {"02", "06", "03"};
-const char* const OcorrenciasCaixa400[3] = {"001", "021", "099"};
+const char* const OcorrenciasCaixa400[3] = {"01", "21", "99"};
 
 // The bank's CNAB 400 return (banks 341 and 653) to the remittance lines.
 QStringList RetornoItau(const QStringList& remessa, const QString& banco) {
@@ -194,15 +194,17 @@ QStringList RetornoCnab240(const QStringList& remessa) {
                  .Em(146, pago ? QStringLiteral("21082025") : Zeros(8))
                  .Texto();
     }
-    r += TRegistroBanco(240).Em(1, QStringLiteral("10400015")).Em(18, QStringLiteral("%1").arg(r.size() + 1, 6, 10, QLatin1Char('0'))).Texto();
+    // The lot counts its header, its segments and its trailer; the file every record.
+    r += TRegistroBanco(240).Em(1, QStringLiteral("10400015")).Em(18, QStringLiteral("%1").arg(r.size(), 6, 10, QLatin1Char('0'))).Texto();
     r += TRegistroBanco(240)
-             .Em(1, QStringLiteral("104999999"))
+             .Em(1, QStringLiteral("10499999"))
              .Em(18, QStringLiteral("000001%1").arg(r.size() + 1, 6, 10, QLatin1Char('0')))
              .Texto();
     return r;
 }
 
-// Bank 104's CNAB 400 return.
+// Bank 104's CNAB 400 return: the occurrence code in 109-110, the reason of a refusal in
+// 80-82 (blank here).
 QStringList RetornoCaixa400(const QStringList& remessa) {
     QStringList r{TRegistroBanco(400)
                       .Em(1, QStringLiteral("02RETORNO01COBRANCA"))
@@ -217,8 +219,8 @@ QStringList RetornoCaixa400(const QStringList& remessa) {
         r += TRegistroBanco(400)
                  .Em(1, d.left(33))
                  .Em(38, d.mid(37, 35))
-                 .Em(80, QString::fromLatin1(OcorrenciasCaixa400[i - 1]))
                  .Em(107, d.mid(106, 2))
+                 .Em(109, QString::fromLatin1(OcorrenciasCaixa400[i - 1]))
                  .Em(153, d.mid(126, 13))
                  .Em(176, QStringLiteral("0000000000350"))
                  .Em(215, Zeros(39))
