@@ -231,6 +231,24 @@ void GerarRemessa(benchmark::State& state, const QString& banco, int n, int linh
     Contadores(state, linhas, baseMB, titulosMB);
 }
 
+// The floor under the reader: the slips themselves, empty, created and kept (the
+// readers make one per detail and keep it).
+void BM_CriarTitulosVazios(benchmark::State& state) {
+    const double baseMB = ResidenteAtualMB();
+    double titulosMB = 0;
+    for (auto _ : state) {
+        auto c = std::make_unique<TCobranca>();
+        const double antes = HeapEmUsoMB();
+        for (int i = 0; i < 100000; ++i) c->Titulos().Acrescentar(std::make_unique<TTitulo>());
+        titulosMB = HeapEmUsoMB() - antes;
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+    }
+    Contadores(state, 100000, baseMB, titulosMB);
+}
+BENCHMARK(BM_CriarTitulosVazios)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 constexpr int Titulos341 = 100000;
 constexpr int Titulos104 = 49999;
 
