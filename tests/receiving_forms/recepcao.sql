@@ -6,6 +6,8 @@ DELETE FROM korvo_ven.recepcao_produto;
 DELETE FROM korvo.direito_usuario;
 DELETE FROM korvo.clausula_in_rows;
 -- Companies 1 and 2 with the demo data's names (other tests read them too).
+-- The companies of the demo only: other suites leave companies of their own on the shared server.
+DELETE FROM korvo_fis.empresa WHERE codigo_empresa NOT IN (1, 2);
 UPDATE korvo_fis.empresa SET razao_social = 'FRIGORÍFICO SERRA AZUL LTDA' WHERE codigo_empresa = 1;
 UPDATE korvo_fis.empresa SET razao_social = 'FRIGORIFICO VESTRAGO S/A' WHERE codigo_empresa = 2;
 INSERT INTO korvo_fis.empresa (codigo_empresa, razao_social)
