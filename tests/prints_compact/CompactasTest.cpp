@@ -56,29 +56,20 @@ TEST_F(Compacta, PelvoraCertificateOnTwoPages) {
 }
 
 // Not-edible rows: 12 items from line 12, the footer one line lower (totals at 25), no
-// left column, copies or city; the date at 75, 103 and 121. A COMESTIVEL of 2 takes the
-// same page but leaves the footer where the line is (totals at 24).
+// left column, copies or city; the date at 75, 103 and 121. A COMESTIVEL of 2 is not
+// edible either and takes the same page, its footer also at 25 where the form has it.
 TEST_F(Compacta, PelvoraCertificateNotEdible) {
-    const struct {
-        int comestivel, totais;
-    } casos[] = {{0, 25}, {2, 24}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.comestivel);
-        ExecSql(host, "delete from korvo_pcp.lote_entrada");
-        ExecSql(host, "delete from korvo_ven.item_pedido_lote");
-        ExecSql(host, "delete from korvo_ven.item_saida_produto");
-        ExecSql(host, "delete from korvo_mat.nota_saida");
-        ExecSql(host, "delete from korvo_ven.item_pedido");
-        ExecSql(host, "delete from korvo_ven.pedido");
-        ExecSql(host, "delete from korvo_ven.produto");
-        Pedido(1, 501, QString(), Itens(12, c.comestivel), 1);
+    for (const int comestivel : {0, 2}) {
+        SCOPED_TRACE(comestivel);
+        LimpaPedidos();
+        Pedido(1, 501, QString(), Itens(12, comestivel), 1);
         const TRDprintPaginas p = Imprime("ex_impressao_certificado_sanitario_pelvora");
         EXPECT_EQ(p.QtePaginas, 1);
         EXPECT_EQ(Celula(p, 1, 12, 4), "PRODUTO 01");
         EXPECT_EQ(Celula(p, 1, 23, 76), Peso(1200.25));
         EXPECT_EQ(Celula(p, 1, 23, 96), Qtde(12));
         EXPECT_EQ(Celula(p, 1, 23, 113), "CAIXAS");
-        const int t = c.totais;
+        const int t = 25;
         EXPECT_EQ(Celulas(p, 1, t, 44),
                   (QStringList{QString("1/%1/22/64:1001").arg(t), QString("1/%1/55/64:0").arg(t),
                                QString("1/%1/76/64:").arg(t) + Peso(7803), QString("1/%1/96/64:").arg(t) + Qtde(78),

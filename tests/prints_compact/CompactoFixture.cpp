@@ -3,6 +3,7 @@
 #include "common/Rotinas.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
+#include "prints/kit/LibraryExports.h"
 
 namespace korvo::test {
 
@@ -37,6 +38,12 @@ void CompactoTest::Metodo(const char* metodo) {
         ExecSql(host, QStringLiteral("insert into korvo.config_korvo (calculo_faturamento) values ('%1')").arg(QLatin1String(metodo)));
 }
 
+void CompactoTest::LimpaPedidos() {
+    for (const char* tabela : {"korvo_pcp.lote_entrada", "korvo_ven.item_pedido_lote", "korvo_ven.item_saida_produto",
+                               "korvo_mat.nota_saida", "korvo_ven.item_pedido", "korvo_ven.pedido", "korvo_ven.produto"})
+        ExecSql(host, QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
+}
+
 QStringList CompactoTest::Celulas(const TRDprintPaginas& paginas) {
     QStringList r;
     for (const TRDprintCelula& c : paginas.Celulas)
@@ -50,6 +57,44 @@ QStringList CompactoTest::Celulas(const TRDprintPaginas& paginas, int pagina, in
         if (c.Pagina == pagina && c.Linha >= de && c.Linha <= ate)
             r << QStringLiteral("%1/%2/%3/%4:%5").arg(c.Pagina).arg(c.Linha).arg(c.Coluna).arg(c.Fonte).arg(c.Texto);
     return r;
+}
+
+void AvulsaTest::SetUp() {
+    CompactoTest::SetUp();
+    ExecSql(host, "delete from korvo_ven.temp_certificado_avulsa_rows");
+    ExecSql(host, "delete from korvo_ven.composicao_certificado");
+    avulsa = std::make_unique<TF_CertificadoInspecaoAvulsa>();
+    avulsa->Q_Empresa->SQL().SetLines(
+        {"SELECT CIDADE || ' - ' || UF DESCRICAO_CIDADE FROM KORVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"});
+    avulsa->Edit2->setText("CONSIGNATARIO X");
+    avulsa->Edit4->setText("DESTINO X");
+    avulsa->Edit8->setText("123");
+    avulsa->Edit12->setText("ANAPOLIS - GO");
+    avulsa->Edit13->setText("FIRMA REMETENTE");
+    avulsa->Edit14->setText("S.I.F. 4321");
+    avulsa->Edit15->setText("FIRMA EMBARCADORA");
+    avulsa->Edit6->setText("L55");
+}
+
+void AvulsaTest::Itens(int n) {
+    for (int i = 1; i <= n; ++i) {
+        ExecSql(host, QStringLiteral("insert into korvo_ven.produto (sequencial_produto, descricao, descricao_faturamento)"
+                                     " values (%1, 'X', 'ITEM %2')").arg(900 + i).arg(i, 2, 10, QLatin1Char('0')));
+        ExecSql(host, QStringLiteral("insert into korvo_ven.temp_certificado_avulsa (sequencial_produto, peso, volume, natureza)"
+                                     " values (%1, %2, %3, 'CX')").arg(900 + i).arg(10 * i).arg(i));
+    }
+}
+
+TRDprintPaginas AvulsaTest::Imprime(const char* exportName) {
+    avulsa->Q_Certificado_Avulsa->Close();
+    avulsa->Q_Certificado_Avulsa->Open();
+    avulsa->Q_Empresa->Close();
+    avulsa->Q_Empresa->Open();
+    auto print = reinterpret_cast<PrintAvulsaProc>(lib->Symbol(exportName));
+    TF_CertificadoInspecaoAvulsa* variavel = avulsa.get();
+    avulsa->RDprint1->Abrir();
+    print(&variavel);
+    return avulsa->RDprint1->Fechar();
 }
 
 QString Peso(double v, int largura) { return AlinhaDireita(FormatFloat(QStringLiteral(",0.000"), v), largura); }

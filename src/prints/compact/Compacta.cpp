@@ -286,7 +286,7 @@ void TImpressaoCompacta::Rodape() {
     if (f) condicoes |= f->CheckBox2->isChecked() ? ccTransferencia : ccSemTransferencia;
     int base = 0;
     if (lay.TipoRodape == TTipoRodape::NaLinhaAtual) {
-        if (!g->AvancoSoComComestivelZero || comestivel == 0) L += g->AvancoAntes;
+        L += g->AvancoAntes;
         base = L;
         L += g->AvancoDepois;
     }

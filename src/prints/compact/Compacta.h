@@ -74,11 +74,9 @@ struct TGeometriaCompacta {
     int LarguraQuantidade = 9;
     int Deslocamento = 0;                 // added to every column of the print's own cells
     std::span<const TCelulaRodape> Rodape = {};
-    // The footer at the current line: first moves the line by AvancoAntes (only when
-    // COMESTIVEL is 0 with AvancoSoComComestivelZero) and counts its cells' lines from
-    // there, then moves it by AvancoDepois.
+    // The footer at the current line: first moves the line by AvancoAntes and counts its
+    // cells' lines from there, then moves it by AvancoDepois.
     int AvancoAntes = 0;
-    bool AvancoSoComComestivelZero = false;
     int AvancoDepois = 0;
     unsigned Condicoes = 0;               // condition bits of this geometry's footer cells
     int ColContinua = 125;

@@ -61,7 +61,8 @@ std::vector<TCelulaRodape> CelulasPelvora(const TPosicoesPelvora& p) {
 
 // Edible page: the weight, quantity, packing and degrees columns 4 to the left.
 const std::vector<TCelulaRodape> kPelvoraComestivel = CelulasPelvora({23, 56, 73, 93, 110, true, 72, true, 95, 108, 131});
-// Not-edible page: no left column, copies or city.
+// Not-edible page (COMESTIVEL 0, or any value other than 1): no left column, copies or
+// city; the footer one line below the item area, at line 25 as on the edible page.
 const std::vector<TCelulaRodape> kPelvoraNaoComestivel = CelulasPelvora({23, 56, 77, 97, 114, false, 0, false, 76, 104, 122});
 const std::vector<TCelulaRodape> kPelvoraGuia = CelulasPelvora({20, 53, 77, 97, 114, true, 70, false, 95, 108, 131});
 
@@ -73,7 +74,7 @@ const TLayoutCompacto kCertificadoPelvora{
     .Segunda = {.PrimeiraLinha = 12, .LinhasItens = 12,
                 .ColDescricao = 5, .ColPeso = 77, .ColQuantidade = 97, .ColEmbalagem = 114,
                 .Deslocamento = -1, .Rodape = kPelvoraNaoComestivel,
-                .AvancoAntes = 1, .AvancoSoComComestivelZero = true, .ColObservacao = 5},
+                .AvancoAntes = 1, .ColObservacao = 5},
     .VerificaProdutos = true,
     .Sql = {.Pedidos = TPedidosDoDocumento::ListaIn, .TagVerificacao = "/*PRG#8641*/"},
     .ViasSoAcimaDeZero = false,
