@@ -2,56 +2,16 @@
 // from the layouts' cells, the observation carried to a new page instead of lost.
 #include "CompactoFixture.h"
 
-#include "prints/kit/LibraryExports.h"
-#include "prints/kit/U_CertificadoInspecaoAvulsa.h"
-
 namespace korvo::test {
 namespace {
 
-class Avulsa : public CompactoTest {
+class Avulsa : public AvulsaTest {
 protected:
-    void SetUp() override {
-        CompactoTest::SetUp();
-        ExecSql(host, "delete from korvo_ven.temp_certificado_avulsa_rows");
-        ExecSql(host, "delete from korvo_ven.composicao_certificado");
-        avulsa = std::make_unique<TF_CertificadoInspecaoAvulsa>();
-        avulsa->Q_Empresa->SQL().SetLines(
-            {"SELECT CIDADE || ' - ' || UF DESCRICAO_CIDADE FROM KORVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"});
-        avulsa->Edit2->setText("CONSIGNATARIO X");
-        avulsa->Edit4->setText("DESTINO X");
-        avulsa->Edit8->setText("123");
-        avulsa->Edit12->setText("ANAPOLIS - GO");
-        avulsa->Edit13->setText("FIRMA REMETENTE");
-        avulsa->Edit14->setText("S.I.F. 4321");
-        avulsa->Edit15->setText("FIRMA EMBARCADORA");
-        avulsa->Edit6->setText("L55");
-    }
-    // n typed items of products "ITEM 01".., weight 10 * i, volume i.
-    void Itens(int n) {
-        for (int i = 1; i <= n; ++i) {
-            ExecSql(host, QStringLiteral("insert into korvo_ven.produto (sequencial_produto, descricao, descricao_faturamento)"
-                                         " values (%1, 'X', 'ITEM %2')").arg(900 + i).arg(i, 2, 10, QLatin1Char('0')));
-            ExecSql(host, QStringLiteral("insert into korvo_ven.temp_certificado_avulsa (sequencial_produto, peso, volume, natureza)"
-                                         " values (%1, %2, %3, 'CX')").arg(900 + i).arg(10 * i).arg(i));
-        }
-    }
-    TRDprintPaginas Imprime(const char* exportName) {
-        avulsa->Q_Certificado_Avulsa->Close();
-        avulsa->Q_Certificado_Avulsa->Open();
-        avulsa->Q_Empresa->Close();
-        avulsa->Q_Empresa->Open();
-        auto print = reinterpret_cast<PrintAvulsaProc>(lib->Symbol(exportName));
-        TF_CertificadoInspecaoAvulsa* variavel = avulsa.get();
-        avulsa->RDprint1->Abrir();
-        print(&variavel);
-        return avulsa->RDprint1->Fechar();
-    }
     QStringList Xs(int pagina, int de, int ate, int coluna) {
         QStringList r;
         for (int l = de; l <= ate; ++l) r << Celula(ultima, pagina, l, coluna);
         return r;
     }
-    std::unique_ptr<TF_CertificadoInspecaoAvulsa> avulsa;
     TRDprintPaginas ultima;
 };
 
