@@ -133,6 +133,30 @@ TEST_F(PaginasA, PelvoraGuide) {
     }
 }
 
+// The Pelvora guide when the report query has no row (the orders' invoices cancelled,
+// the product check still finds their products): no item and no stamping; the
+// observation and filler lines from line 15 to 24 and one footer with totals of 0 and
+// only what the form gives: the row's fields are empty, the origin is the empty brand
+// with " - S.I.F " and no number, the first consignee is empty. A seal time of 00:00:00
+// prints no cell.
+TEST_F(PaginasA, PelvoraGuideWithoutReportRows) {
+    Pedido(1, 501, QStringLiteral("OBS PEDIDO UM"), Itens(2, 1, QStringLiteral("A")), 1);
+    Pedido(2, 502, QString(), Itens(1, 1, QStringLiteral("B")), 2);
+    ExecSql(host, "update korvo_mat.nota_saida set situacao = 'C'");
+    PreparaFormulario();
+    form->RororiDateTimeEdit3->SetTime(0);
+    form->RororiRadioGroup1->SetItemIndex(0);
+    const TRDprintPaginas p = ImprimeSemPreparar("ex_ImpressaoGuiaTransitoPelvora");
+    QStringList esperado{C(1, 15, 5, "OBS: GERALMEMO UM MEMO DOISOBS PEDIDO UM" + QString(92, '*'))};
+    for (int l = 16; l <= 24; ++l) esperado << C(1, l, 5, QString(132, '*'));
+    esperado << C(1, 26, 53, "2") << C(1, 26, 77, "          0,000") << C(1, 26, 97, "     0,00") << C(1, 26, 114, "5 GRAUS")
+             << C(1, 30, 34, " - S.I.F ") << C(1, 31, 34, "RODOVIARIO - ") << C(1, 34, 70, "03")
+             << C(1, 36, 95, dia, 16) << C(1, 36, 108, mes, 16) << C(1, 36, 131, ano2, 16);
+    EXPECT_EQ(Celulas(p), esperado);
+    EXPECT_EQ(p.QtePaginas, 1);
+    EXPECT_EQ(Carimbos(host).filter(":G:").size(), 0) << "no batch stamped";
+}
+
 // The Nordalfe certificate: 10 items from line 14 at 5, 78, 95, 111; the footer at the
 // line below the items (24) and the current line one lower, so "CONTINUA..." at
 // (25, 125); parties at L+2..L+6 (25/93, 24/94, 28/93, 25/92, 29/93), copies (31, 61), the
