@@ -52,6 +52,21 @@ QStringList CompactoTest::Celulas(const TRDprintPaginas& paginas, int pagina, in
     return r;
 }
 
+void CompactoTest::SemPedidos() {
+    for (const char* tabela : {"korvo_pcp.lote_entrada", "korvo_ven.item_pedido_lote", "korvo_ven.item_saida_produto",
+                               "korvo_mat.nota_saida", "korvo_ven.item_pedido", "korvo_ven.pedido", "korvo_ven.produto"})
+        ExecSql(host, QStringLiteral("delete from %1").arg(QLatin1String(tabela)));
+}
+
+void CompactoTest::Transferencia(bool marcada) {
+    form->CheckBox2->setChecked(marcada);
+    form->edtPontoEmbarque->setText(QStringLiteral("PONTO DIGITADO"));
+    form->edtMarca->setText(QStringLiteral("MARCA DIGITADA"));
+    form->edtEstabelecimentoOrigem->setText(QStringLiteral("ORIGEM DIGITADA"));
+    form->edtRemetente->setText(QStringLiteral("REMETENTE DIGITADO"));
+    form->edtEmbarcador->setText(QStringLiteral("EMBARCADOR DIGITADO"));
+}
+
 QString Peso(double v, int largura) { return AlinhaDireita(FormatFloat(QStringLiteral(",0.000"), v), largura); }
 QString Qtde(double v, int largura) { return AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), v), largura); }
 

@@ -22,6 +22,11 @@ protected:
     static QStringList Celulas(const TRDprintPaginas& paginas, int pagina, int de, int ate);
     // Today's day, month name, two- and four-digit year.
     QString dia, mes, ano2, ano4;
+    // No order, item, invoice, batch or product left (to add other orders in one test).
+    void SemPedidos();
+    // CheckBox2 as given and the five transfer edits "PONTO DIGITADO", "MARCA DIGITADA",
+    // "ORIGEM DIGITADA", "REMETENTE DIGITADO", "EMBARCADOR DIGITADO".
+    void Transferencia(bool marcada);
 };
 
 // " 1.234,500" style: the number with the mask, right-aligned to the width.

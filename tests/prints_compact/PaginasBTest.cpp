@@ -51,8 +51,9 @@ protected:
 
 // The Orlanta footer at lines 38-51, columns less 5; no quantity total.
 struct TRodapeOrlanta {
-    QString notas, peso, ponto, remetente, marca, consignatario, origem, embarcador, destino, hora, vias, cidade;
-    QStringList data;   // day, month name, four-digit year
+    QString notas{}, peso{}, ponto{}, remetente{}, marca{}, consignatario{}, origem{}, embarcador{}, destino{}, hora{},
+        vias{}, cidade{};
+    QStringList data{};   // day, month name, four-digit year
 };
 
 QStringList RodapeOrlanta(int p, const TRodapeOrlanta& r) {
@@ -69,34 +70,48 @@ QStringList RodapeOrlanta(int p, const TRodapeOrlanta& r) {
 // The certificate on one page: a validity line under the first item, the memo as one
 // piece of 150 padded with "*", filler lines to line 36 and the footer with the header
 // sender and shipper of the first row and the loading point, brand, origin and city of
-// the row the query stands on (the last); the date of issue from the edit.
+// the row the query stands on (the last); the date of issue from the edit. Under
+// METODO_C no origin; a ticked CheckBox2 takes the transfer edits, origin included.
 TEST_F(PaginasB, OrlantaCertificateOnePage) {
     Pedidos(2, 1, 501);
     ExecSql(host, "update korvo_pcp.lote_entrada set data_producao = DATE '2026-03-01', data_validade = DATE '2026-06-01'"
                   " where id_lote_entrada = 10011");
-    host::PrepareCertificateForm(*form, {1, 2}, 7);
-    form->Memo1->SetText("LINHA UM\r\nLINHA DOIS");
-    form->edVias->SetValue(2);
-    form->RororiDateTimeEdit3->SetTime(EncodeTime(17, 30, 0, 0));
-    form->edit_data_emissao->SetDate(EncodeDate(2026, 4, 20));
-    const TRDprintPaginas p = ImprimeSemPreparar("ex_impressao_certificado_sanitario_orlanta");
+    const struct {
+        const char* metodo;
+        bool transferencia;
+        const char* origem;
+    } casos[] = {{"METODO_A", false, "ESTAB DOIS"}, {"METODO_C", false, ""}, {"METODO_C", true, "ORIGEM DIGITADA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.metodo << " transfer " << c.transferencia);
+        Metodo(c.metodo);
+        host::PrepareCertificateForm(*form, {1, 2}, 7);
+        form->Memo1->SetText("LINHA UM\r\nLINHA DOIS");
+        form->edVias->SetValue(2);
+        form->RororiDateTimeEdit3->SetTime(EncodeTime(17, 30, 0, 0));
+        form->edit_data_emissao->SetDate(EncodeDate(2026, 4, 20));
+        Transferencia(c.transferencia);
+        const TRDprintPaginas p = ImprimeSemPreparar("ex_impressao_certificado_sanitario_orlanta");
 
-    const auto item = [](int l, const char* pre, int n) { return Item(1, l, pre, n, 7, 93, 113, 12, 130); };
-    QStringList esperado = item(15, "A", 1) + C(1, 16, 7, "PROD: 01/03/2026 VAL: 01/06/2026" + QString(118, '*')) +
-                           item(17, "A", 2) + item(18, "B", 1) +
-                           C(1, 19, 7, "OBS: LINHA UM LINHA DOIS" + QString(126, '*'));
-    for (int l = 20; l <= 36; ++l) esperado += C(1, l, 7, QString(150, '*'));
-    esperado += RodapeOrlanta(1, {.notas = "1001 a 1002", .peso = Peso(400.75), .ponto = "RIO VERDE - GO",
-                                  .remetente = "FRIGORIFICO TESTE LTDA", .marca = "MARCA DOIS",
-                                  .consignatario = "CLIENTE UM LTDA", .origem = "ESTAB DOIS",
-                                  .embarcador = "FRIGORIFICO TESTE LTDA", .destino = "BRASILIA - DF",
-                                  .hora = "17:30:00", .vias = "02", .cidade = "RIO VERDE",
-                                  .data = {"20", "Abril", "2026"}});
-    EXPECT_EQ(Celulas(p), esperado);
-    EXPECT_EQ(p.QtePaginas, 1);
-    EXPECT_EQ(Carimbos(host), (QStringList{"10011:C:7", "10021:C:7", "20011:C:7"}));
-    EXPECT_EQ(form->sPrimeiroConsignatario, "CLIENTE UM LTDA");
-    EXPECT_DOUBLE_EQ(form->dPesoImpresso, 400.75);
+        const bool t = c.transferencia;
+        const auto item = [](int l, const char* pre, int n) { return Item(1, l, pre, n, 7, 93, 113, 12, 130); };
+        QStringList esperado = item(15, "A", 1) + C(1, 16, 7, "PROD: 01/03/2026 VAL: 01/06/2026" + QString(118, '*')) +
+                               item(17, "A", 2) + item(18, "B", 1) +
+                               C(1, 19, 7, "OBS: LINHA UM LINHA DOIS" + QString(126, '*'));
+        for (int l = 20; l <= 36; ++l) esperado += C(1, l, 7, QString(150, '*'));
+        esperado += RodapeOrlanta(1, {.notas = "1001 a 1002", .peso = Peso(400.75),
+                                      .ponto = t ? "PONTO DIGITADO" : "RIO VERDE - GO",
+                                      .remetente = t ? "REMETENTE DIGITADO" : "FRIGORIFICO TESTE LTDA",
+                                      .marca = t ? "MARCA DIGITADA" : "MARCA DOIS",
+                                      .consignatario = "CLIENTE UM LTDA", .origem = c.origem,
+                                      .embarcador = t ? "EMBARCADOR DIGITADO" : "FRIGORIFICO TESTE LTDA",
+                                      .destino = "BRASILIA - DF", .hora = "17:30:00", .vias = "02",
+                                      .cidade = "RIO VERDE", .data = {"20", "Abril", "2026"}});
+        EXPECT_EQ(Celulas(p), esperado);
+        EXPECT_EQ(p.QtePaginas, 1);
+        EXPECT_EQ(Carimbos(host), (QStringList{"10011:C:7", "10021:C:7", "20011:C:7"}));
+        EXPECT_EQ(form->sPrimeiroConsignatario, "CLIENTE UM LTDA");
+        EXPECT_DOUBLE_EQ(form->dPesoImpresso, 400.75);
+    }
 }
 
 // 23 rows: 22 on page 1 with "CONTINUA..." beside the 22nd (line 36), the footer showing
@@ -399,13 +414,7 @@ TEST_F(PaginasB, APageWithoutRowsShowsZeroTotalsUnderMetodoC) {
     ExecSql(host, "update korvo_ven.parametros set soma_frete_nota = 1");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.exportName);
-        ExecSql(host, "delete from korvo_pcp.lote_entrada");
-        ExecSql(host, "delete from korvo_ven.item_pedido_lote");
-        ExecSql(host, "delete from korvo_ven.item_saida_produto");
-        ExecSql(host, "delete from korvo_mat.nota_saida");
-        ExecSql(host, "delete from korvo_ven.item_pedido");
-        ExecSql(host, "delete from korvo_ven.pedido");
-        ExecSql(host, "delete from korvo_ven.produto");
+        SemPedidos();
         Pedido(1, 501, QString(), Itens(c.linhas), 1);
         form->Memo1->SetText("PRIMEIRA\r\nSEGUNDA");
         const TRDprintPaginas p = Imprime(c.exportName);
@@ -438,13 +447,7 @@ TEST_F(PaginasB, TarvenaClosingAndMemoLinesBreakThePage) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linhas);
-        ExecSql(host, "delete from korvo_pcp.lote_entrada");
-        ExecSql(host, "delete from korvo_ven.item_pedido_lote");
-        ExecSql(host, "delete from korvo_ven.item_saida_produto");
-        ExecSql(host, "delete from korvo_mat.nota_saida");
-        ExecSql(host, "delete from korvo_ven.item_pedido");
-        ExecSql(host, "delete from korvo_ven.pedido");
-        ExecSql(host, "delete from korvo_ven.produto");
+        SemPedidos();
         Pedido(1, 501, QString(), Itens(c.linhas), 1);
         form->Memo1->SetText(c.memo);
         const TRDprintPaginas p = Imprime("ex_impressao_guia_transito_tarvena");
