@@ -428,6 +428,34 @@ TEST_F(PaginasB, APageWithoutRowsShowsZeroTotalsUnderMetodoC) {
     }
 }
 
+// A document without rows (the order has no invoice item) shows 0 under METODO_C, not the
+// page totals a print before it left in the form.
+TEST_F(PaginasB, ADocumentWithoutRowsShowsZeroTotalsUnderMetodoC) {
+    const struct {
+        const char* exportName;
+        int linhaTotais, colPeso, colQtde;
+    } casos[] = {
+        {"ex_impressao_certificado_sanitario_falquete", 22, 88, 107},
+        {"ex_ImpressaoGuiaTransitoGelvano", 23, 71, 92},
+        {"ex_impressao_guia_transito_falquete", 23, 71, 92},
+        {"ex_impressao_guia_transito_gelvano_trebisco", 24, 68, 91},
+    };
+    Metodo("METODO_C");
+    ExecSql(host, "update korvo_ven.parametros set soma_frete_nota = 1");
+    Pedido(1, 501, QString(), {}, 1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportName);
+        host::PrepareCertificateForm(*form, {1}, 7);
+        form->dQuantidadeImpressa = 3;
+        form->dPesoImpresso = 300;
+        const TRDprintPaginas p = ImprimeSemPreparar(c.exportName);
+        EXPECT_EQ(p.QtePaginas, 1);
+        EXPECT_EQ(Celula(p, 1, c.linhaTotais, c.colPeso), Peso(0));
+        EXPECT_EQ(Celula(p, 1, c.linhaTotais, c.colQtde), c.colQtde == 107 ? Qtde(0, 12) : Qtde(0));
+        EXPECT_EQ(form->dPesoImpresso, 0);
+    }
+}
+
 // ---------------------------------------------------------------- Tarvena page limit
 
 // The closing line and the memo lines past line 26 go to a new page behind the Tarvena
