@@ -240,12 +240,7 @@ TEST_F(Compacta, CresviloGuidePageInBothModels) {
         form->edVias->SetValue(2);
         form->RororiDateTimeEdit3->SetTime(EncodeTime(17, 30, 0, 0));
         form->edit_data_emissao->SetDate(EncodeDate(2026, 4, 20));
-        form->CheckBox2->setChecked(c.transferencia);
-        form->edtPontoEmbarque->setText("PONTO DIGITADO");
-        form->edtMarca->setText("MARCA DIGITADA");
-        form->edtEstabelecimentoOrigem->setText("ORIGEM DIGITADA");
-        form->edtRemetente->setText("REMETENTE DIGITADO");
-        form->edtEmbarcador->setText("EMBARCADOR DIGITADO");
+        Transferencia(c.transferencia);
         const TRDprintPaginas p = ImprimeSemPreparar("ex_impressao_guia_transito_cresvilo_alimentos");
         const bool t = c.transferencia;
         QStringList esperado{"1/12/13/64:PRODUTO 01", "1/12/75/64:" + Peso(100.25), "1/12/95/64:" + Qtde(1),

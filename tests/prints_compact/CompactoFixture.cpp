@@ -97,6 +97,15 @@ TRDprintPaginas AvulsaTest::Imprime(const char* exportName) {
     return avulsa->RDprint1->Fechar();
 }
 
+void CompactoTest::Transferencia(bool marcada) {
+    form->CheckBox2->setChecked(marcada);
+    form->edtPontoEmbarque->setText(QStringLiteral("PONTO DIGITADO"));
+    form->edtMarca->setText(QStringLiteral("MARCA DIGITADA"));
+    form->edtEstabelecimentoOrigem->setText(QStringLiteral("ORIGEM DIGITADA"));
+    form->edtRemetente->setText(QStringLiteral("REMETENTE DIGITADO"));
+    form->edtEmbarcador->setText(QStringLiteral("EMBARCADOR DIGITADO"));
+}
+
 QString Peso(double v, int largura) { return AlinhaDireita(FormatFloat(QStringLiteral(",0.000"), v), largura); }
 QString Qtde(double v, int largura) { return AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), v), largura); }
 

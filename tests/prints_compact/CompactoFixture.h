@@ -25,6 +25,9 @@ protected:
     static QStringList Celulas(const TRDprintPaginas& paginas, int pagina, int de, int ate);
     // Today's day, month name, two- and four-digit year.
     QString dia, mes, ano2, ano4;
+    // CheckBox2 as given and the five transfer edits "PONTO DIGITADO", "MARCA DIGITADA",
+    // "ORIGEM DIGITADA", "REMETENTE DIGITADO", "EMBARCADOR DIGITADO".
+    void Transferencia(bool marcada);
 };
 
 // The stand-alone form beside the certificate form: its edits typed as a user leaves them,

@@ -49,6 +49,11 @@ private:
     void QuebraSe(const TQuebraCompacta& quebra);
     void Quebra(TContinua continua);
     void Rodape();
+    void ZeraTotaisDoFormulario() {
+        if (!lay.ZeraTotaisDoFormulario) return;
+        f->dQuantidadeImpressa = 0;
+        f->dPesoImpresso = 0;
+    }
     TValoresRodape Valores(bool metodoC);
     TValoresRodape ValoresAvulsos() const;
     void Escreve(int linha, int coluna, const QString& texto, int fonte = kFonte) {
@@ -83,6 +88,7 @@ void TImpressaoCompacta::Executa() {
     N = g->LinhasItens;
     deslocamento = g->Deslocamento;
     L = F;
+    ZeraTotaisDoFormulario();
 
     q.First();
     Cabecalho();
@@ -253,10 +259,7 @@ void TImpressaoCompacta::Quebra(TContinua continua) {
     rd.NovaPagina();
     quantidadePagina = 0;
     pesoPagina = 0;
-    if (lay.ZeraTotaisDoFormularioNaQuebra) {
-        f->dQuantidadeImpressa = 0;
-        f->dPesoImpresso = 0;
-    }
+    ZeraTotaisDoFormulario();
 }
 
 void TImpressaoCompacta::Rodape() {

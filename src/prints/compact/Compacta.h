@@ -130,7 +130,10 @@ struct TLayoutCompacto {
     TQuebraCompacta QuebraItens;
     TQuebraCompacta QuebraFechamento;
     TQuebraCompacta QuebraObservacao;
-    bool ZeraTotaisDoFormularioNaQuebra = false;
+    // The form's page totals (dQuantidadeImpressa, dPesoImpresso), which the footer
+    // shows under METODO_C, cleared with the print's own at the start and at every page
+    // break: a page or a document without rows shows 0.
+    bool ZeraTotaisDoFormulario = false;
 
     const char* ColunaQuantidade = "QUANTIDADE";
     const char* ColunaEmbalagem = "NATUREZA_VOLUME";

@@ -106,6 +106,9 @@ const TCelulaRodape kRodapeGelvanoTrebisco[] = {
     {.Linha = 36, .Coluna = 125, .Campo = cpAno4, .Fonte = f16, .Quando = O},
 };
 
+// Under METODO_C the footer shows the form's page totals; the print clears them with its
+// own at the start and at a page break, so that a page holding only memo lines shows 0,
+// not the weight of the page before it again.
 const TLayoutCompacto kGuiaGelvanoTrebisco{
     .Geometria = {.PrimeiraLinha = 11, .LinhasItens = 12,
                   .ColDescricao = 7, .ColPeso = 73, .ColQuantidade = 97, .ColEmbalagem = 113,
@@ -115,6 +118,7 @@ const TLayoutCompacto kGuiaGelvanoTrebisco{
     .OrigemVaziaNoMetodoC = true,
     .TotaisDoFormularioNoMetodoC = true,
     .ObservacaoDoPedidoNoMetodoC = true,
+    .ZeraTotaisDoFormulario = true,
     .Fechamento = true,
     .LimiteFechamento = 12,
     .AsteriscosFechamento = 76,

@@ -1,8 +1,8 @@
 // The compact prints that end their pages with a footer operation of the certificate
 // form: the Falquete certificate and the Gelvano, Falquete and Tarvena guides. Their
 // item columns include the column shift; the footers follow the form's own offset.
-// A page break clears the form's page totals, so that a page without rows shows 0 under
-// METODO_C as on any other method.
+// The print clears the form's page totals at the start and at a page break, so that under
+// METODO_C a page or a document without rows shows 0.
 #include "prints/compact/Compacta.h"
 #include "prints/compact/ImpressoesCompactas.h"
 
@@ -30,7 +30,7 @@ const TLayoutCompacto kCertificadoFalquete{
     .QuebraItens = kContinuaNaUltima,
     .QuebraFechamento = kContinuaNaUltima,
     .QuebraObservacao = kContinuaNaUltima,
-    .ZeraTotaisDoFormularioNaQuebra = true,
+    .ZeraTotaisDoFormulario = true,
     .FinalizadoComLinhas = 10,
     .Fechamento = true,
     .LimiteFechamento = 10,
@@ -48,7 +48,7 @@ TLayoutCompacto LayoutGuia(int primeira, int linhas, TRodapeDoFormulario rodape,
         .TipoRodape = TTipoRodape::DoFormulario,
         .RodapeDoFormulario = rodape,
         .UnidadeFalqueteComDadosSemFrete = true,
-        .ZeraTotaisDoFormularioNaQuebra = true,
+        .ZeraTotaisDoFormulario = true,
         .Fechamento = true,
         .LimiteFechamento = linhas,
         .AsteriscosFechamento = asteriscos,
@@ -70,7 +70,7 @@ const TLayoutCompacto kGuiaTarvena{
     .Cabecalho = TCabecalho::EditAparado,
     .TipoRodape = TTipoRodape::DoFormulario,
     .RodapeDoFormulario = TRodapeDoFormulario::GuiaTarvena,
-    .ZeraTotaisDoFormularioNaQuebra = true,
+    .ZeraTotaisDoFormulario = true,
     .Fechamento = true,
     .LimiteFechamento = 9,
     .AsteriscosFechamento = 73,
