@@ -92,7 +92,8 @@ TEST_F(RegrasSegunda, TheReservedBlockKeepsItsLastSingleCharacter) {
 }
 
 TEST_F(RegrasSegunda, ALongInvoiceObservationGoesOnOnANewPageNotOverTheFooter) {
-    Nota(1, 501, Marcado(1500), Produtos(2, QStringLiteral("PRODUTO A")));
+    // 126 asterisks, "Obs:" and 1509 characters: 13 full lines and a last single character.
+    Nota(1, 501, Marcado(1509), Produtos(2, QStringLiteral("PRODUTO A")));
     Nota(2, 501, QStringLiteral("OBS DO PEDIDO DOIS"), Produtos(1, QStringLiteral("PRODUTO B")));
     form->edit_data_emissao->SetDate(EncodeDate(2026, 3, 10));
     const TRDprintPaginas p = Imprime(QStringLiteral("ex_impressao_certificado_sanitario_calvessa"));
@@ -104,7 +105,7 @@ TEST_F(RegrasSegunda, ALongInvoiceObservationGoesOnOnANewPageNotOverTheFooter) {
     QString bloco;
     for (const TRDprintCelula& c : p.Celulas)
         if (c.Coluna == 9 && c.Linha <= 22 && !c.Texto.startsWith(QLatin1String("PRODUTO"))) bloco += c.Texto;
-    const QString esperado = QString(126, u'*') + QStringLiteral("Obs:") + Marcado(1500);
+    const QString esperado = QString(126, u'*') + QStringLiteral("Obs:") + Marcado(1509) + QString(125, u'X');
     EXPECT_TRUE(bloco.startsWith(esperado)) << bloco.left(300).toStdString();
     EXPECT_EQ(p.QtePaginas, 3);
     // Page 1 continues with "CONTINUA..." below the item area; the second invoice has its own.
