@@ -10,6 +10,8 @@
 #include "prints/kit/CelulasRodape.h"
 #include "prints/kit/PassosImpressao.h"
 
+#include <QLineEdit>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -154,6 +156,67 @@ TEST_F(Celulas, CellsFollowTheirConditionsOffsetBaseLineAndFormats) {
     EXPECT_EQ(Escritas(), (QStringList{"10,1,64:NF 10", "10,9,64:      1.234,500", "11,9,64:  7,00",
                                        "12,4,64:ROD - ABC1D23", "13,1,64:  ANAPOLIS - GO,", "13,19,16:05",
                                        "13,22,16:Março", "13,29,16:26", "14,29,16:2026", "14,1,64:CARIMBO"}));
+}
+
+// The cells of the item rows and footers that read the row they stand on: its columns in
+// the texts, a fallback text, a cut before the alignment, the transfer edits, the column
+// under DIVERSOS and the report's default font set.
+TEST_F(Celulas, CellsReadTheRowTheTransferEditsAndTheDiversosColumn) {
+    TQuery linha;
+    linha.SQL().SetLines(
+        {QStringLiteral("SELECT 'PRODUTO UM' DESCRICAO, 1234.5 PESO, CAST(NULL AS VARCHAR(10)) ORIGEM,"),
+         QStringLiteral("       '778899' LACRE, '3012' SIF FROM DUAL")});
+    linha.Open();
+    QWidget edits;
+    auto* remetente = new QLineEdit(&edits);
+    remetente->setObjectName(QStringLiteral("edtRemetente"));
+    remetente->setText(QStringLiteral("REMETENTE DA TRANSFERENCIA"));
+    auto* marca = new QLineEdit(&edits);
+    marca->setObjectName(QStringLiteral("edtMarca"));
+    TValoresRodape v;
+    v[cpRemetente] = "FRIGORIFICO";
+    v[cpDestino] = "DIVERSOS";
+    rd.Fechar();
+    rd.SetFontePadrao(32);
+    rd.Abrir();
+    const TCelulaRodape tabela[] = {
+        {.Coluna = 2, .Texto = "{DESCRICAO}"},
+        {.Coluna = 14, .Texto = "{PESO|,0.000}", .Largura = 10, .Fonte = 0},
+        {.Linha = 1, .Coluna = 2, .Texto = "{LACRE} / S.I.F {SIF}"},
+        {.Linha = 1, .Coluna = 25, .Texto = "{ORIGEM}", .SeVazio = "S.I.F {SIF}"},
+        {.Linha = 2, .Coluna = 2, .Campo = cpRemetente, .Texto = "{SIF} - ", .Largura = 12, .Limite = 9},
+        {.Linha = 2, .Coluna = 20, .Campo = cpRemetente, .Transferencia = "edtRemetente"},
+        {.Linha = 3, .Coluna = 2, .Texto = "MARCA", .Transferencia = "edtMarca"},
+        {.Linha = 3,
+         .Coluna = 10,
+         .Texto = "MARCA",
+         .Transferencia = "edtMarca",
+         .ModoTransferencia = TTransferenciaCelula::SePreenchida},
+        {.Linha = 4, .Coluna = 2, .Campo = cpDestino, .ColunaDiversos = 4},
+        {.Linha = 5, .Coluna = 2, .Texto = "{SEM FECHO"},
+    };
+    int deslocamento = 0;
+    TContextoRodape ctx{rd, 10, deslocamento, 0, nullptr, &linha, &edits};
+    ImprimeCelulas(tabela, v, ctx);
+    EXPECT_EQ(Escritas(), (QStringList{"10,2,64:PRODUTO UM", "10,14,32: 1.234,500", "11,2,64:778899 / S.I.F 3012",
+                                       "11,25,64:S.I.F 3012", "12,2,64:   3012 - FR", "12,20,64:FRIGORIFICO",
+                                       "13,2,64:MARCA", "13,10,64:MARCA", "14,2,64:DIVERSOS", "15,2,64:{SEM FECHO"}));
+
+    // The transfer box ticked and bDiversos set: the edits' texts (an empty one too, which
+    // writes nothing, unless the cell takes it only when filled) and the DIVERSOS column.
+    ctx.Condicoes = ccTransferencia | ccDiversos;
+    ImprimeCelulas(tabela, v, ctx);
+    EXPECT_EQ(Escritas(),
+              (QStringList{"10,2,64:PRODUTO UM", "10,14,32: 1.234,500", "11,2,64:778899 / S.I.F 3012",
+                           "11,25,64:S.I.F 3012", "12,2,64:   3012 - FR", "12,20,64:REMETENTE DA TRANSFERENCIA",
+                           "13,10,64:MARCA", "14,4,64:DIVERSOS", "15,2,64:{SEM FECHO"}));
+
+    // Without a row the texts stay as written; a transfer edit that the form lacks is an error.
+    TContextoRodape semLinha{rd, 0, deslocamento, 0, nullptr};
+    EXPECT_EQ(TextoDaCelula(tabela[0], v, &semLinha), QStringLiteral("{DESCRICAO}"));
+    const TCelulaRodape desconhecida{.Texto = "X", .Transferencia = "edtNenhum"};
+    ctx.Condicoes = ccTransferencia;
+    EXPECT_THROW(TextoDaCelula(desconhecida, v, &ctx), Exception);
 }
 
 TEST_F(Celulas, TheSifListStandsFiveColumnsApartAndPutsTheOffsetBack) {

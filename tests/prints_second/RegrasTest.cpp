@@ -92,7 +92,10 @@ TEST_F(RegrasSegunda, TheReservedBlockKeepsItsLastSingleCharacter) {
 }
 
 TEST_F(RegrasSegunda, ALongInvoiceObservationGoesOnOnANewPageNotOverTheFooter) {
-    Nota(1, 501, Marcado(1500), Produtos(2, QStringLiteral("PRODUTO A")));
+    // 126 asterisks, "Obs:" and 2643 characters: 22 full lines, which fill the first page
+    // after the two rows and the second page, and a last single character, which goes on
+    // on a third page.
+    Nota(1, 501, Marcado(2643), Produtos(2, QStringLiteral("PRODUTO A")));
     Nota(2, 501, QStringLiteral("OBS DO PEDIDO DOIS"), Produtos(1, QStringLiteral("PRODUTO B")));
     form->edit_data_emissao->SetDate(EncodeDate(2026, 3, 10));
     const TRDprintPaginas p = Imprime(QStringLiteral("ex_impressao_certificado_sanitario_calvessa"));
@@ -104,15 +107,18 @@ TEST_F(RegrasSegunda, ALongInvoiceObservationGoesOnOnANewPageNotOverTheFooter) {
     QString bloco;
     for (const TRDprintCelula& c : p.Celulas)
         if (c.Coluna == 9 && c.Linha <= 22 && !c.Texto.startsWith(QLatin1String("PRODUTO"))) bloco += c.Texto;
-    const QString esperado = QString(126, u'*') + QStringLiteral("Obs:") + Marcado(1500);
+    const QString esperado = QString(126, u'*') + QStringLiteral("Obs:") + Marcado(2643) + QString(125, u'X');
     EXPECT_TRUE(bloco.startsWith(esperado)) << bloco.left(300).toStdString();
-    EXPECT_EQ(p.QtePaginas, 3);
-    // Page 1 continues with "CONTINUA..." below the item area; the second invoice has its own.
+    EXPECT_EQ(p.QtePaginas, 4);
+    // Pages 1 and 2 continue with "CONTINUA..." below the item area; the single character
+    // opens page 3; the second invoice has its own.
     EXPECT_EQ(Textos(p, 1, 23, 124), QStringList{"CONTINUA..."});
-    EXPECT_EQ(Textos(p, 3, 11, 9), QStringList{"PRODUTO B 01"});
-    EXPECT_EQ(Textos(p, 3, 13, 9).value(0).left(22), "Obs:OBS DO PEDIDO DOIS");
-    EXPECT_EQ(Textos(p, 2, 24, 22), QStringList{"1001"});
-    EXPECT_EQ(Textos(p, 3, 24, 22), QStringList{"1002"});
+    EXPECT_EQ(Textos(p, 2, 23, 124), QStringList{"CONTINUA..."});
+    EXPECT_EQ(Textos(p, 3, 11, 9), QStringList{Marcado(2643).right(1) + QString(125, u'X')});
+    EXPECT_EQ(Textos(p, 4, 11, 9), QStringList{"PRODUTO B 01"});
+    EXPECT_EQ(Textos(p, 4, 13, 9).value(0).left(22), "Obs:OBS DO PEDIDO DOIS");
+    EXPECT_EQ(Textos(p, 3, 24, 22), QStringList{"1001"});
+    EXPECT_EQ(Textos(p, 4, 24, 22), QStringList{"1002"});
 }
 
 TEST_F(RegrasSegunda, TheSolmardeTotalsAreThoseOfTheRowsPrinted) {

@@ -15,11 +15,23 @@
 //   ImprimeCelulas(kRodape, valores, ctx);
 //
 // Every cell goes to line LinhaBase + Linha and column Coluna + the offset at that
-// moment, through ImpF with the colour clNone.
+// moment, through ImpF with the colour clNone (Imp, the report's default font set, for
+// a cell of font set 0). Item rows are such tables too, run with LinhaBase at the row's
+// line.
+//
+// The literal texts of a cell (Texto, Sufixo, SeVazio) may name columns of the row that
+// the context's Linha query stands on: "{COLUMN}" is that column as text, "{COLUMN|mask}"
+// the column as a number with FormatFloat(mask). Without a Linha query they stay as
+// written. A cell's text is built in this order: the transfer edit's text, when the cell
+// names one and the transfer box is ticked (ccTransferencia among the conditions), else
+// Texto + the value + Sufixo, else (when that is empty) SeVazio; then cut to Limite
+// characters and right-aligned to Largura.
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <array>
+
+class QObject;
 #include <span>
 
 namespace korvo {
@@ -41,6 +53,7 @@ enum TCampoRodape : int {
     cpObservacao1, cpObservacao2, cpObsGeral,
     cpCidade, cpCidadeEmpresa, cpNomeEmpresa, cpSIF,
     cpDia, cpMes, cpAno2, cpAno4,   // of TValoresRodape::Data: "DD", MesExtenso, "YY", "YYYY"
+    cpViasTexto,          // the copies edit's text
     cpQuantidadeCampos
 };
 
@@ -53,6 +66,17 @@ enum TCondicaoCelula : unsigned {
     ccDadosEmpresa = 1u << 4, ccSemDadosEmpresa = 1u << 5,
     ccTransferencia = 1u << 6, ccSemTransferencia = 1u << 7,
     ccModelo1 = 1u << 8, ccModelo2 = 1u << 9,
+    ccHoraLacre = 1u << 10,        // the form's seal time is not 0
+    ccVias = 1u << 11,             // the copies edit's Value is above 0
+    ccNumeroLacre = 1u << 12,      // the row's NUMERO_LACRE is not empty
+    ccQuebraAsteriscos = 1u << 13, // the page break made before the asterisk line
+    ccDiversos = 1u << 14,         // the form's bDiversos is set (see ColunaDiversos)
+};
+
+// When a cell's transfer edit replaces its text (the transfer box ticked).
+enum class TTransferenciaCelula {
+    Sempre,        // always
+    SePreenchida,  // when the edit's text is not empty
 };
 
 enum class TAcaoCelula {
@@ -69,10 +93,15 @@ struct TCelulaRodape {
     TCampoRodape Campo = cpNenhum;
     const char* Texto = nullptr;   // literal text, or the prefix of the value
     const char* Sufixo = nullptr;  // after the value (before the alignment)
+    const char* SeVazio = nullptr; // the text when Texto + value + Sufixo is empty
     int Largura = 0;
-    int Fonte = 64;
+    int Limite = 0;                // at most this many characters (before the alignment)
+    int Fonte = 64;                // 0: Imp, the report's default font set
     unsigned Quando = ccSempre;
     TAcaoCelula Acao = TAcaoCelula::Escreve;
+    const char* Transferencia = nullptr;   // object name of the cell's transfer edit
+    TTransferenciaCelula ModoTransferencia = TTransferenciaCelula::Sempre;
+    int ColunaDiversos = 0;        // the column under ccDiversos (0: Coluna)
 };
 
 struct TValoresRodape {
@@ -90,10 +119,18 @@ struct TContextoRodape {
     int& Deslocamento;     // added to every column; the SIF list moves and restores it
     unsigned Condicoes = 0;
     TQuery* SIF = nullptr; // the form's Q_SIF
+    TQuery* Linha = nullptr;          // the row whose columns the texts name
+    const QObject* Edits = nullptr;   // where the transfer edits are found by name
 };
 
-// The text a writing cell shows for these values (its conditions not tested).
-QString TextoDaCelula(const TCelulaRodape& celula, const TValoresRodape& valores);
+// The text a writing cell shows for these values (its conditions not tested); without a
+// context no column is read and no transfer edit replaces the text.
+QString TextoDaCelula(const TCelulaRodape& celula, const TValoresRodape& valores,
+                      const TContextoRodape* contexto = nullptr);
+
+// One text at that line and column: ImpF with the font set and the colour clNone, or Imp
+// for the font set 0.
+void EscreveTexto(TRDprint& relatorio, int linha, int coluna, const QString& texto, int fonte);
 
 // Runs the table in order.
 void ImprimeCelulas(std::span<const TCelulaRodape> celulas, const TValoresRodape& valores, TContextoRodape& contexto);

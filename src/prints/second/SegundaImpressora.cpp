@@ -6,10 +6,13 @@
 #include "platform/report/RDprint.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "prints/kit/PassosImpressao.h"
+#include "prints/kit/RegrasRodape.h"
 #include "prints/kit/U_CertificadoInspecao.h"
 #include "prints/second/ConsultasSegundaImpressora.h"
 
 #include <optional>
+#include <span>
 
 namespace korvo {
 
@@ -73,14 +76,12 @@ private:
     void Rodape(TQuebra tipo);
 
     void Escreve(int linha, int coluna, const QString& texto, int fonte) {
-        if (fonte == 0)
-            rd.Imp(linha, coluna, texto, clNone);
-        else
-            rd.ImpF(linha, coluna, texto, fonte, clNone);
+        EscreveTexto(rd, linha, coluna, texto, fonte);
     }
-    void Escreve(const TCelula& celula, int linha, TQuebra tipo);
-    QString Expande(const QString& modelo) const;
-    QString Valor(const QString& nome, const QString& argumento) const;
+    // Runs a table of cells at that base line (0 for footers) with the print's values.
+    void Tabela(std::span<const TCelulaRodape> celulas, int linhaBase, TQuebra tipo);
+    TValoresRodape Valores() const;
+    unsigned Condicoes(TQuebra tipo) const;
 
     TF_CertificadoInspecao& f;
     const TLayoutSegunda& lay;
@@ -140,8 +141,10 @@ void TImpressaoSegunda::Executa() {
 
     Asteriscos();
     ObservacaoFinal();
-    if (lay.ColunaTemperatura > 0)
-        Escreve(L, lay.ColunaTemperatura, QStringLiteral("Temp.: ") + Valor(QStringLiteral("graus"), {}), 64);
+    if (lay.ColunaTemperatura > 0) {
+        const TCelulaRodape temperatura{.Coluna = lay.ColunaTemperatura, .Campo = cpGraus, .Texto = "Temp.: "};
+        Tabela({&temperatura, 1}, L, TQuebra::Final);
+    }
     Rodape(TQuebra::Final);
     if (lay.LimpaDiversos) {
         f.bDiversosVerificado = false;
@@ -221,7 +224,7 @@ void TImpressaoSegunda::JuntaMemo() {
     memoDevolvido.Guarda(f.Memo1, lay.JuncaoMemo.GuardaAparado ? Trim(texto) : texto);
     const QString doPedido = Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
     if (Trim(doPedido).isEmpty()) return;
-    f.Memo1->SetText(Trim((lay.JuncaoMemo.AparaMemo ? Trim(texto) : texto) + QLatin1Char(' ') + doPedido));
+    f.Memo1->SetText(ObservacaoDoMemoEDoPedido(texto, doPedido, lay.JuncaoMemo.AparaMemo));
 }
 
 QString TImpressaoSegunda::TextoObservacao() const {
@@ -229,10 +232,10 @@ QString TImpressaoSegunda::TextoObservacao() const {
     switch (lay.Observacao.Texto) {
     case TTextoObservacao::Memo: return Trim(memo);
     case TTextoObservacao::MemoEObservacaoDaLinha:
-        return Trim(memo + QLatin1Char(' ') + Campo(QStringLiteral("OBSERVACAO_CERTIFICADO")));
+        return ObservacaoDoMemoEDoPedido(memo, Campo(QStringLiteral("OBSERVACAO_CERTIFICADO")), false);
     case TTextoObservacao::MemoEObservacaoDoPedido:
-        return Trim(memo + QLatin1Char(' ') +
-                    f.Q_Pedidos->FieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO"))->AsString());
+        return ObservacaoDoMemoEDoPedido(
+            memo, f.Q_Pedidos->FieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO"))->AsString(), false);
     }
     return {};
 }
@@ -246,7 +249,7 @@ void TImpressaoSegunda::MontaBloco() {
 }
 
 void TImpressaoSegunda::LinhaItem() {
-    for (const TCelula& c : lay.Item) Escreve(c, L, TQuebra::Itens);
+    Tabela(lay.Item, L, TQuebra::Itens);
     pesoPagina += q.FieldByName(QStringLiteral("PESO"))->AsFloat();
     quantidadePagina += q.FieldByName(QLatin1String(lay.ColunaQuantidade))->AsFloat();
 }
@@ -257,7 +260,7 @@ void TImpressaoSegunda::Quebra(TQuebra tipo, bool continua) {
         const int linha = lay.Continua == TContinua::LinhaAtual ? L
                           : lay.Continua == TContinua::UltimoItem ? ultimoItem
                                                                   : ultimoItem + 1;
-        Escreve(lay.CelulaContinua, linha, tipo);
+        Tabela({&lay.CelulaContinua, 1}, linha, tipo);
     }
     rd.NovaPagina();
     blocoNaPagina = false;
@@ -270,9 +273,8 @@ void TImpressaoSegunda::ImprimeBloco(bool preencheAteOFim) {
     const int w = lay.Observacao.Largura;
     while (!bloco.isEmpty() || (preencheAteOFim && Usadas() < N)) {
         if (Usadas() >= N) Quebra(TQuebra::Observacao, true);
-        if (bloco.size() < w) bloco += ReplicaTexto(QStringLiteral("X"), static_cast<int>(w - bloco.size()));
-        Escreve(L, lay.Observacao.Coluna, f.RemoveQuebraLinha(Trim(bloco.left(w))), lay.Observacao.Fonte);
-        bloco.remove(0, w);
+        Escreve(L, lay.Observacao.Coluna, CortaPedaco(bloco, {.Largura = w, .PreencheAntes = QLatin1Char('X')}),
+                lay.Observacao.Fonte);
         ++L;
     }
 }
@@ -335,13 +337,13 @@ void TImpressaoSegunda::LinhasDoMemo() {
 void TImpressaoSegunda::PedacosDoMemo() {
     const TObservacao& o = lay.Observacao;
     const int linhas = f.Memo1->LineCount();
-    const QString texto = f.Memo1->Text();
-    int posicao = 1;
+    QString texto = f.Memo1->Text();
+    int posicao = 1; // where the piece of this line starts in the memo's text
     for (int i = 0; i < linhas; ++i) {
         if (Usadas() == N) Quebra(TQuebra::Observacao, true);
         if (i == 0 || L == F) Escreve(L, o.ColunaRotulo, QStringLiteral("OBS:"), o.FonteRotulo);
-        if (posicao < o.LimitePedacos)
-            Escreve(L, o.Coluna, f.RemoveQuebraLinha(Trim(texto.mid(posicao - 1, o.Largura))), o.Fonte);
+        const QString pedaco = CortaPedaco(texto, {.Largura = o.Largura});
+        if (posicao < o.LimitePedacos) Escreve(L, o.Coluna, pedaco, o.Fonte);
         posicao += o.Largura;
         ++L;
     }
@@ -349,13 +351,13 @@ void TImpressaoSegunda::PedacosDoMemo() {
 
 void TImpressaoSegunda::TresPedacos() {
     const TObservacao& o = lay.Observacao;
-    const QString texto = TextoObservacao();
-    for (int k = 0; k < 3 && texto.size() > k * o.Largura; ++k) {
+    QString texto = TextoObservacao();
+    for (int k = 0; k < 3 && !texto.isEmpty(); ++k) {
         if (Usadas() == N) Quebra(TQuebra::Observacao, true);
-        Escreve(L, o.Coluna, f.RemoveQuebraLinha(Trim(texto.mid(k * o.Largura, o.Largura))), o.Fonte);
+        Escreve(L, o.Coluna, CortaPedaco(texto, {.Largura = o.Largura}), o.Fonte);
         ++L;
         if (k == 2 && o.GrausAposTerceiro) {
-            Escreve(L, o.Coluna, Valor(QStringLiteral("graus"), {}), 64);
+            Escreve(L, o.Coluna, GrausDoFormulario(f), 64);
             ++L;
         }
     }
@@ -366,159 +368,118 @@ void TImpressaoSegunda::PedacosIlimitados() {
     QString texto = TextoObservacao();
     while (!Trim(texto).isEmpty()) {
         if (Usadas() == N) Quebra(TQuebra::Observacao, true);
-        Escreve(L, o.Coluna, f.RemoveQuebraLinha(Trim(texto.left(o.Largura))), o.Fonte);
-        texto.remove(0, o.Largura);
+        Escreve(L, o.Coluna, CortaPedaco(texto, {.Largura = o.Largura}), o.Fonte);
         ++L;
     }
 }
 
-void TImpressaoSegunda::Rodape(TQuebra tipo) {
-    for (const TCelula& c : lay.Rodape) Escreve(c, c.Linha, tipo);
+void TImpressaoSegunda::Rodape(TQuebra tipo) { Tabela(lay.Rodape, 0, tipo); }
+
+void TImpressaoSegunda::Tabela(std::span<const TCelulaRodape> celulas, int linhaBase, TQuebra tipo) {
+    int deslocamento = 0;
+    TContextoRodape ctx{rd, linhaBase, deslocamento, Condicoes(tipo), nullptr, &q, &f};
+    ImprimeCelulas(celulas, Valores(), ctx);
 }
 
-void TImpressaoSegunda::Escreve(const TCelula& c, int linha, TQuebra tipo) {
-    switch (c.Condicao) {
-    case TCondicao::Sempre: break;
-    case TCondicao::HoraNaoZero:
-        if (f.RororiDateTimeEdit3->Time() == 0) return;
-        break;
-    case TCondicao::ViasPositivas:
-        if (f.edVias->Value() <= 0) return;
-        break;
-    case TCondicao::CampoPreenchido:
-        if (Campo(QLatin1String(c.Campo)).isEmpty()) return;
-        break;
-    case TCondicao::QuebraAntesDosAsteriscos:
-        if (tipo != TQuebra::AntesDosAsteriscos) return;
-        break;
-    }
-    QString texto;
-    const QLineEdit* edit = c.EditTransferencia ? f.findChild<QLineEdit*>(QLatin1String(c.EditTransferencia)) : nullptr;
-    if (edit && f.CheckBox2->isChecked() &&
-        (c.Transferencia == TTransferencia::Sempre ||
-         (c.Transferencia == TTransferencia::SePreenchida && !edit->text().isEmpty())))
-        texto = edit->text();
-    else {
-        texto = Expande(QLatin1String(c.Texto));
-        if (texto.isEmpty() && c.SeVazio) texto = Expande(QLatin1String(c.SeVazio));
-    }
-    if (c.Limite > 0) texto = texto.left(c.Limite);
-    if (c.Largura > 0) texto = AlinhaDireita(texto, c.Largura);
-    const int coluna = c.ColunaDiversos > 0 && f.bDiversos ? c.ColunaDiversos : c.Coluna;
-    Escreve(linha, coluna, texto, c.Fonte);
+unsigned TImpressaoSegunda::Condicoes(TQuebra tipo) const {
+    unsigned c = 0;
+    if (f.RororiDateTimeEdit3->Time() != 0) c |= ccHoraLacre;
+    if (f.edVias->Value() > 0) c |= ccVias;
+    const TField* lacre = q.FindField(QStringLiteral("NUMERO_LACRE"));
+    if (lacre && !lacre->AsString().isEmpty()) c |= ccNumeroLacre;
+    if (f.CheckBox2->isChecked()) c |= ccTransferencia;
+    if (f.bDiversos) c |= ccDiversos;
+    if (tipo == TQuebra::AntesDosAsteriscos) c |= ccQuebraAsteriscos;
+    return c;
 }
 
-QString TImpressaoSegunda::Expande(const QString& modelo) const {
-    QString r;
-    qsizetype i = 0;
-    while (i < modelo.size()) {
-        const qsizetype abre = modelo.indexOf(QLatin1Char('{'), i);
-        if (abre < 0) {
-            r += modelo.mid(i);
-            break;
-        }
-        const qsizetype fecha = modelo.indexOf(QLatin1Char('}'), abre);
-        r += modelo.mid(i, abre - i);
-        const QString dentro = modelo.mid(abre + 1, fecha - abre - 1);
-        const qsizetype barra = dentro.indexOf(QLatin1Char('|'));
-        const QString nome = barra < 0 ? dentro : dentro.left(barra);
-        const QString argumento = barra < 0 ? QString() : dentro.mid(barra + 1);
-        if (nome.startsWith(QLatin1Char('=')))
-            r += Valor(nome.mid(1), argumento);
-        else if (argumento.isEmpty())
-            r += Campo(nome);
-        else
-            r += FormatFloat(argumento, q.FieldByName(nome)->AsFloat());
-        i = fecha + 1;
-    }
-    return r;
-}
-
-QString TImpressaoSegunda::Valor(const QString& nome, const QString& argumento) const {
+TValoresRodape TImpressaoSegunda::Valores() const {
     const auto diversosOu = [this](const QString& valor) { return f.bDiversos ? QStringLiteral("DIVERSOS") : valor; };
-    if (nome == QLatin1String("notas")) return notasDoRodape ? *notasDoRodape : Campo(QStringLiteral("NOTAS"));
-    if (nome == QLatin1String("serie")) return f.edSerie->text();
-    if (nome == QLatin1String("graus")) return f.edGrau1->text() + QLatin1Char(' ') + f.edGrau2->text();
-    if (nome == QLatin1String("pesoPagina")) return FormatFloat(argumento, pesoPagina);
-    if (nome == QLatin1String("quantidadePagina")) return FormatFloat(argumento, quantidadePagina);
-    if (nome == QLatin1String("remetente")) return remetente;
-    if (nome == QLatin1String("embarcador")) return embarcador;
-    if (nome == QLatin1String("consignatario")) return diversosOu(consignatario);
-    if (nome == QLatin1String("destino")) return diversosOu(Campo(QStringLiteral("DESTINO")));
-    if (nome == QLatin1String("hora")) return TimeToStr(f.RororiDateTimeEdit3->Time());
-    if (nome == QLatin1String("vias")) return FormatFloat(argumento, f.edVias->Value());
-    if (nome == QLatin1String("viasTexto")) return f.edVias->text();
-    if (nome == QLatin1String("data")) return FormatDateTime(argumento, data);
-    if (nome == QLatin1String("mes")) return MesExtenso(static_cast<quint8>(DecodificaDataHora(data).Mes));
-    if (nome == QLatin1String("empresa")) return f.Q_Empresa->FieldByName(QStringLiteral("NOME_EMPRESA"))->AsString();
-    if (nome == QLatin1String("cidadeEmpresa")) return f.Q_Empresa->FieldByName(QStringLiteral("CIDADE"))->AsString();
-    throw Exception(QStringLiteral("Valor de célula desconhecido: %1").arg(nome));
+    TValoresRodape v;
+    v[cpNotas] = notasDoRodape ? *notasDoRodape : Campo(QStringLiteral("NOTAS"));
+    v[cpSerie] = f.edSerie->text();
+    v[cpGraus] = GrausDoFormulario(f);
+    v[cpRemetente] = remetente;
+    v[cpEmbarcador] = embarcador;
+    v[cpConsignatario] = diversosOu(consignatario);
+    v[cpDestino] = diversosOu(Campo(QStringLiteral("DESTINO")));
+    v[cpHoraLacre] = TimeToStr(f.RororiDateTimeEdit3->Time());
+    v[cpVias] = FormatFloat(QStringLiteral("00"), f.edVias->Value());
+    v[cpViasTexto] = f.edVias->text();
+    if (f.Q_Empresa->Active()) {
+        v[cpNomeEmpresa] = f.Q_Empresa->FieldByName(QStringLiteral("NOME_EMPRESA"))->AsString();
+        v[cpCidadeEmpresa] = f.Q_Empresa->FieldByName(QStringLiteral("CIDADE"))->AsString();
+    }
+    v.Peso = pesoPagina;
+    v.Quantidade = quantidadePagina;
+    v.Data = data;
+    return v;
 }
 
 } // namespace
 
-std::vector<TCelula> CelulasItem(int descricao, int peso, int larguraPeso, int quantidade, int larguraQuantidade,
-                                 int embalagem) {
+std::vector<TCelulaRodape> CelulasItem(int descricao, int peso, int larguraPeso, int quantidade, int larguraQuantidade,
+                                       int embalagem) {
     return {{.Coluna = descricao, .Texto = "{DESCRICAO}"},
             {.Coluna = peso, .Texto = "{PESO|,0.000}", .Largura = larguraPeso},
             {.Coluna = quantidade, .Texto = "{QUANTIDADE|,0.00}", .Largura = larguraQuantidade},
             {.Coluna = embalagem, .Texto = "{NATUREZA_VOLUME}"}};
 }
 
-std::vector<TCelula> CelulasTotais(int linha, int notas, int serie, int peso, int larguraPeso, int quantidade,
-                                   int larguraQuantidade) {
-    return {{.Linha = linha, .Coluna = notas, .Texto = "{=notas}"},
-            {.Linha = linha, .Coluna = serie, .Texto = "{=serie}"},
-            {.Linha = linha, .Coluna = peso, .Texto = "{=pesoPagina|,0.000}", .Largura = larguraPeso},
-            {.Linha = linha, .Coluna = quantidade, .Texto = "{=quantidadePagina|,0.00}", .Largura = larguraQuantidade}};
+std::vector<TCelulaRodape> CelulasTotais(int linha, int notas, int serie, int peso, int larguraPeso, int quantidade,
+                                         int larguraQuantidade) {
+    return {{.Linha = linha, .Coluna = notas, .Campo = cpNotas},
+            {.Linha = linha, .Coluna = serie, .Campo = cpSerie},
+            {.Linha = linha, .Coluna = peso, .Campo = cpPeso, .Largura = larguraPeso},
+            {.Linha = linha, .Coluna = quantidade, .Campo = cpQuantidade, .Largura = larguraQuantidade}};
 }
 
-std::vector<TCelula> CelulasData(int linha, int dia, int mes, int ano, bool quatroDigitos, int fonte) {
-    return {{.Linha = linha, .Coluna = dia, .Texto = "{=data|DD}", .Fonte = fonte},
-            {.Linha = linha, .Coluna = mes, .Texto = "{=mes}", .Fonte = fonte},
-            {.Linha = linha, .Coluna = ano, .Texto = quatroDigitos ? "{=data|YYYY}" : "{=data|YY}",
-             .Fonte = fonte}};
+std::vector<TCelulaRodape> CelulasData(int linha, int dia, int mes, int ano, bool quatroDigitos, int fonte) {
+    return {{.Linha = linha, .Coluna = dia, .Campo = cpDia, .Fonte = fonte},
+            {.Linha = linha, .Coluna = mes, .Campo = cpMes, .Fonte = fonte},
+            {.Linha = linha, .Coluna = ano, .Campo = quatroDigitos ? cpAno4 : cpAno2, .Fonte = fonte}};
 }
 
-std::vector<TCelula> RodapeCertificado(int colunaQuantidade, const TCelula& remetente, const TCelula& embarcador) {
+std::vector<TCelulaRodape> RodapeCertificado(int colunaQuantidade, const TCelulaRodape& remetente,
+                                             const TCelulaRodape& embarcador) {
     return Celulas({CelulasTotais(24, 22, 52, 76, 15, colunaQuantidade, 10),
-                    {{.Linha = 24, .Coluna = 116, .Texto = "{=graus}"},
+                    {{.Linha = 24, .Coluna = 116, .Campo = cpGraus},
                      remetente,
-                     {.Linha = 27, .Coluna = 86, .Texto = "{=consignatario}"},
+                     {.Linha = 27, .Coluna = 86, .Campo = cpConsignatario},
                      embarcador,
                      {.Linha = 29, .Coluna = 29, .Texto = "{MEIO_TRANSPORTE}"},
-                     {.Linha = 29, .Coluna = 86, .Texto = "{=destino}"},
-                     {.Linha = 30, .Coluna = 30, .Texto = "{=hora}"},
+                     {.Linha = 29, .Coluna = 86, .Campo = cpDestino},
+                     {.Linha = 30, .Coluna = 30, .Campo = cpHoraLacre},
                      {.Linha = 30, .Coluna = 86, .Texto = "{NUMERO_LACRE}"},
-                     {.Linha = 31, .Coluna = 61, .Texto = "{=vias|00}"}},
+                     {.Linha = 31, .Coluna = 61, .Campo = cpVias}},
                     CelulasData(34, 76, 86, 126, false)});
 }
 
-std::vector<TCelula> RodapeGuia() {
+std::vector<TCelulaRodape> RodapeGuia() {
     return Celulas({CelulasTotais(27, 18, 58, 76, 15, 96, 9),
-                    {{.Linha = 27, .Coluna = 122, .Texto = "{=graus}"},
+                    {{.Linha = 27, .Coluna = 122, .Campo = cpGraus},
                      {.Linha = 29, .Coluna = 28, .Texto = "{PONTO_EMBARQUE}"},
-                     {.Linha = 29, .Coluna = 84, .Texto = "{=remetente}"},
+                     {.Linha = 29, .Coluna = 84, .Campo = cpRemetente},
                      {.Linha = 31, .Coluna = 28, .Texto = "CARIMBO OFICIAL"},
-                     {.Linha = 31, .Coluna = 84, .Texto = "{=consignatario}"},
+                     {.Linha = 31, .Coluna = 84, .Campo = cpConsignatario},
                      {.Linha = 32, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}", .SeVazio = "S.I.F {SIF}"},
-                     {.Linha = 32, .Coluna = 86, .Texto = "{=embarcador}"},
+                     {.Linha = 32, .Coluna = 86, .Campo = cpEmbarcador},
                      {.Linha = 34, .Coluna = 33, .Texto = "{MEIO_TRANSPORTE}"},
-                     {.Linha = 34, .Coluna = 84, .Texto = "{=destino}", .ColunaDiversos = 86},
-                     {.Linha = 35, .Coluna = 35, .Texto = "{=hora}"},
+                     {.Linha = 34, .Coluna = 84, .Campo = cpDestino, .ColunaDiversos = 86},
+                     {.Linha = 35, .Coluna = 35, .Campo = cpHoraLacre},
                      {.Linha = 35, .Coluna = 84, .Texto = "{NUMERO_LACRE} / S.I.F {SIF}"},
-                     {.Linha = 37, .Coluna = 74, .Texto = "{=vias|00}"}},
+                     {.Linha = 37, .Coluna = 74, .Campo = cpVias}},
                     CelulasData(39, 98, 110, 128, true)});
 }
 
-TCelula& CelulaEm(std::vector<TCelula>& celulas, int linha, int coluna) {
-    for (TCelula& c : celulas)
+TCelulaRodape& CelulaEm(std::vector<TCelulaRodape>& celulas, int linha, int coluna) {
+    for (TCelulaRodape& c : celulas)
         if (c.Linha == linha && c.Coluna == coluna) return c;
     throw Exception(QStringLiteral("Célula %1, %2 fora do rodapé").arg(linha).arg(coluna));
 }
 
-std::vector<TCelula> Celulas(std::initializer_list<std::vector<TCelula>> listas) {
-    std::vector<TCelula> r;
+std::vector<TCelulaRodape> Celulas(std::initializer_list<std::vector<TCelulaRodape>> listas) {
+    std::vector<TCelulaRodape> r;
     for (const auto& l : listas) r.insert(r.end(), l.begin(), l.end());
     return r;
 }

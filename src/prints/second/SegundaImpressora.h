@@ -3,7 +3,7 @@
 // layout values of each variant (TLayoutSegunda). A variant names the report component
 // it writes to, its page preset, where its rows come from, its header, date and memo
 // rules, how it prints its observation, and the cells of its item rows and footer block
-// as text templates (TCelula). Every cell has the colour clNone.
+// as tables of the footer-cell interpreter. Every cell has the colour clNone.
 //
 //   preset            the lines, columns and selectors the variant writes on a component
 //                     before its first cell; they stay there after the print.
@@ -33,6 +33,8 @@
 //   - page totals add the row just printed, before the query moves on;
 //   - a memo that a print joins with the order's observation gets its text back on
 //     every path, also when the print fails.
+#include "prints/kit/CelulasRodape.h"
+
 #include <QString>
 #include <vector>
 
@@ -42,45 +44,24 @@ class TF_CertificadoInspecao;
 
 enum class TComponente { RDprint1, RDprint2 };
 
-// Text templates of a cell: literal text with placeholders.
-//   {COLUNA}            the column of the row Q_Relatorio stands on (any case)
-//   {COLUNA|mask}       the column as a number, FormatFloat(mask)
-//   {=notas}            the notes cell: at an invoice change the invoice just printed,
-//                       otherwise NOTAS of the row
-//   {=serie}, {=graus}  edSerie; edGrau1 + " " + edGrau2
-//   {=pesoPagina|mask}, {=quantidadePagina|mask}   the page totals
-//   {=remetente}, {=embarcador}   the header values
-//   {=consignatario}    "DIVERSOS" while the form's bDiversos is set, else the header value
-//   {=destino}          "DIVERSOS" while bDiversos is set, else DESTINO of the row
-//   {=hora}             the seal time (RororiDateTimeEdit3) in the long time format
-//   {=vias|mask}        edVias' Value; {=viasTexto} its text
-//   {=data|format}      the document date; {=mes} its month name
-//   {=empresa}, {=cidadeEmpresa}   NOME_EMPRESA and CIDADE of Q_Empresa
-enum class TCondicao {
-    Sempre,
-    HoraNaoZero,                // the seal time is not 0
-    ViasPositivas,              // edVias' Value is above 0
-    CampoPreenchido,            // the row's column Campo is not empty
-    QuebraAntesDosAsteriscos,   // only in the page break made before the asterisk line
-};
-enum class TTransferencia { Nenhuma, Sempre, SePreenchida };
-
-struct TCelula {
-    int Linha = 0;                 // 0: the current line (item cells)
-    int Coluna = 0;
-    const char* Texto = "";
-    int Fonte = 64;                // 0: Imp, the report's default font set
-    int Largura = 0;               // right-aligned to this width (AlinhaDireita)
-    int Limite = 0;                // at most this many characters
-    const char* SeVazio = nullptr; // template printed when Texto gives an empty text
-    TCondicao Condicao = TCondicao::Sempre;
-    const char* Campo = nullptr;   // column of CampoPreenchido
-    // With CheckBox2 checked the text of this transfer edit (by name) replaces the
-    // cell's text: always, or when the edit's text is not empty.
-    TTransferencia Transferencia = TTransferencia::Nenhuma;
-    const char* EditTransferencia = nullptr;
-    int ColunaDiversos = 0;        // the column while bDiversos is set (0: Coluna)
-};
+// The cells of item rows and footers are tables of the footer-cell interpreter
+// (prints/kit/CelulasRodape.h): item cells at line 0 (the current line), footer cells at
+// their lines. Their texts name the row's columns as "{COLUMN}" / "{COLUMN|mask}"; the
+// values of the print are these fields, worked out before each table is run:
+//   cpNotas            at an invoice change the invoice just printed, else NOTAS of the row
+//   cpSerie, cpGraus   edSerie; edGrau1 + " " + edGrau2
+//   cpPeso, cpQuantidade   the page totals
+//   cpRemetente, cpEmbarcador   the header values
+//   cpConsignatario    "DIVERSOS" while the form's bDiversos is set, else the header value
+//   cpDestino          "DIVERSOS" while bDiversos is set, else DESTINO of the row
+//   cpHoraLacre        the seal time (RororiDateTimeEdit3) in the long time format
+//   cpVias             edVias' Value with the mask "00"; cpViasTexto its text
+//   cpDia, cpMes, cpAno2, cpAno4   of the document date
+//   cpNomeEmpresa, cpCidadeEmpresa   NOME_EMPRESA and CIDADE of Q_Empresa
+// and these conditions: ccHoraLacre (seal time not 0), ccVias (edVias above 0),
+// ccNumeroLacre (the row's seal number not empty), ccTransferencia (CheckBox2 ticked: the
+// cells' transfer edits), ccDiversos (bDiversos: the cells' DIVERSOS columns) and
+// ccQuebraAsteriscos (only in the page break made before the asterisk line).
 
 // Where the rows come from.
 enum class TRelatorio {
@@ -194,40 +175,41 @@ struct TLayoutSegunda {
 
     int PrimeiraLinha = 0, LinhasItens = 0;
     const char* ColunaQuantidade = "QUANTIDADE";   // the column of the quantity total
-    std::vector<TCelula> Item = {};
+    std::vector<TCelulaRodape> Item = {};
 
     TContinua Continua = TContinua::Nenhuma;
-    TCelula CelulaContinua{.Coluna = 124, .Texto = "CONTINUA..."};
+    TCelulaRodape CelulaContinua{.Coluna = 124, .Texto = "CONTINUA..."}; // at line 0 of its line
 
     TRegraAsteriscos Asteriscos = TRegraAsteriscos::Nenhuma;
     int QuantidadeAsteriscos = 0, ColunaAsteriscos = 0, FonteAsteriscos = 16;
 
     TObservacao Observacao = {};
-    int ColunaTemperatura = 0;     // the "Temp.: " line before the last footer (0: none)
+    int ColunaTemperatura = 0; // the "Temp.: " + degrees line before the last footer (0: none)
 
-    std::vector<TCelula> Rodape = {};
+    std::vector<TCelulaRodape> Rodape = {};
     bool LimpaDiversos = false;    // bDiversos and bDiversosVerificado cleared at the end
 };
 
 // Cells that many variants write alike: an item row (description, weight ",0.000",
 // quantity ",0.00", package kind, font set 64); the notes, series and page totals of a
 // footer; a footer's day, month name and year of the document date.
-std::vector<TCelula> CelulasItem(int descricao, int peso, int larguraPeso, int quantidade, int larguraQuantidade,
-                                 int embalagem);
-std::vector<TCelula> CelulasTotais(int linha, int notas, int serie, int peso, int larguraPeso, int quantidade,
-                                   int larguraQuantidade);
-std::vector<TCelula> CelulasData(int linha, int dia, int mes, int ano, bool quatroDigitos, int fonte = 16);
+std::vector<TCelulaRodape> CelulasItem(int descricao, int peso, int larguraPeso, int quantidade, int larguraQuantidade,
+                                       int embalagem);
+std::vector<TCelulaRodape> CelulasTotais(int linha, int notas, int serie, int peso, int larguraPeso, int quantidade,
+                                         int larguraQuantidade);
+std::vector<TCelulaRodape> CelulasData(int linha, int dia, int mes, int ano, bool quatroDigitos, int fonte = 16);
 // The footer of the 12-line certificates (lines 24 to 34): totals with the quantity
 // total at that column, the parties at column 86 (sender on line 26 and shipper on line
 // 28 as given), vehicle, destination, seal time and number, copies and the date.
-std::vector<TCelula> RodapeCertificado(int colunaQuantidade, const TCelula& remetente, const TCelula& embarcador);
+std::vector<TCelulaRodape> RodapeCertificado(int colunaQuantidade, const TCelulaRodape& remetente,
+                                             const TCelulaRodape& embarcador);
 // The footer of the 15-line guides (lines 27 to 39) with "CARIMBO OFICIAL", the origin
 // establishment (else "S.I.F " and the row's SIF) and the seal number with the SIF.
-std::vector<TCelula> RodapeGuia();
+std::vector<TCelulaRodape> RodapeGuia();
 // The cell of the list at that line and column.
-TCelula& CelulaEm(std::vector<TCelula>& celulas, int linha, int coluna);
+TCelulaRodape& CelulaEm(std::vector<TCelulaRodape>& celulas, int linha, int coluna);
 // The lists joined, in order.
-std::vector<TCelula> Celulas(std::initializer_list<std::vector<TCelula>> listas);
+std::vector<TCelulaRodape> Celulas(std::initializer_list<std::vector<TCelulaRodape>> listas);
 
 // Prints one document with these layout values.
 void ImprimeSegunda(TF_CertificadoInspecao** form, const TLayoutSegunda& layout);

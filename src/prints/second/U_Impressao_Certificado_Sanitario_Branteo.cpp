@@ -10,7 +10,6 @@ namespace korvo {
 
 namespace {
 
-constexpr TTransferencia kSempre = TTransferencia::Sempre;
 
 // What the two layouts share: the preset, the header and date rules and the text of
 // the observation.
@@ -38,22 +37,20 @@ const TLayoutSegunda kBranteo = [] {
     l.Observacao.Coluna = 6;
     l.ColunaTemperatura = 6;
     l.Rodape = Celulas({CelulasTotais(25, 22, 52, 68, 15, 92, 10),
-                        {{.Linha = 27, .Coluna = 90, .Texto = "{=remetente}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtRemetente"},
+                        {{.Linha = 27, .Coluna = 90, .Campo = cpRemetente, .Transferencia = "edtRemetente"},
                          {.Linha = 28, .Coluna = 28, .Texto = "{NOME_FANTASIA} - S.I.F.: {SIF_EMPRESA}",
-                          .Transferencia = kSempre, .EditTransferencia = "edtMarca"},
-                         {.Linha = 28, .Coluna = 90, .Texto = "{=consignatario}"},
-                         {.Linha = 29, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEstabelecimentoOrigem"},
-                         {.Linha = 29, .Coluna = 90, .Texto = "{=embarcador}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEmbarcador"},
+                          .Transferencia = "edtMarca"},
+                         {.Linha = 28, .Coluna = 90, .Campo = cpConsignatario},
+                         {.Linha = 29, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}",
+                          .Transferencia = "edtEstabelecimentoOrigem"},
+                         {.Linha = 29, .Coluna = 90, .Campo = cpEmbarcador, .Transferencia = "edtEmbarcador"},
                          {.Linha = 30, .Coluna = 52, .Texto = "{PLACA_VEICULO}"},
-                         {.Linha = 30, .Coluna = 90, .Texto = "{=destino}"},
-                         {.Linha = 31, .Coluna = 35, .Texto = "{=hora}", .Condicao = TCondicao::HoraNaoZero},
+                         {.Linha = 30, .Coluna = 90, .Campo = cpDestino},
+                         {.Linha = 31, .Coluna = 35, .Campo = cpHoraLacre, .Quando = ccHoraLacre},
                          {.Linha = 31, .Coluna = 90, .Texto = "{NUMERO_LACRE}"},
-                         {.Linha = 33, .Coluna = 71, .Texto = "{=vias|00}", .Fonte = 0, .Condicao = TCondicao::ViasPositivas},
-                         {.Linha = 35, .Coluna = 54, .Texto = "{PONTO_EMBARQUE}", .Fonte = 16, .Limite = 21,
-                          .Transferencia = kSempre, .EditTransferencia = "edtPontoEmbarque"}},
+                         {.Linha = 33, .Coluna = 71, .Campo = cpVias, .Fonte = 0, .Quando = ccVias},
+                         {.Linha = 35, .Coluna = 54, .Texto = "{PONTO_EMBARQUE}", .Limite = 21, .Fonte = 16,
+                          .Transferencia = "edtPontoEmbarque"}},
                         CelulasData(35, 92, 102, 132, false)});
     return l;
 }();
@@ -71,16 +68,14 @@ const TLayoutSegunda kBranteoPara = [] {
     l.Observacao.GrausAposTerceiro = true;
     l.ColunaTemperatura = 4;
     l.Rodape = Celulas({CelulasTotais(30, 23, 53, 66, 15, 85, 10),
-                        {{.Linha = 32, .Coluna = 88, .Texto = "{=remetente}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtRemetente"},
-                         {.Linha = 33, .Coluna = 88, .Texto = "{=consignatario}"},
-                         {.Linha = 34, .Coluna = 36, .Texto = "{ESTABELECIMENTO_ORIGEM}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEstabelecimentoOrigem"},
-                         {.Linha = 34, .Coluna = 88, .Texto = "{=embarcador}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEmbarcador"},
+                        {{.Linha = 32, .Coluna = 88, .Campo = cpRemetente, .Transferencia = "edtRemetente"},
+                         {.Linha = 33, .Coluna = 88, .Campo = cpConsignatario},
+                         {.Linha = 34, .Coluna = 36, .Texto = "{ESTABELECIMENTO_ORIGEM}",
+                          .Transferencia = "edtEstabelecimentoOrigem"},
+                         {.Linha = 34, .Coluna = 88, .Campo = cpEmbarcador, .Transferencia = "edtEmbarcador"},
                          {.Linha = 35, .Coluna = 50, .Texto = "{PLACA_VEICULO}"},
-                         {.Linha = 35, .Coluna = 88, .Texto = "{=destino}"},
-                         {.Linha = 36, .Coluna = 35, .Texto = "{=hora}", .Condicao = TCondicao::HoraNaoZero},
+                         {.Linha = 35, .Coluna = 88, .Campo = cpDestino},
+                         {.Linha = 36, .Coluna = 35, .Campo = cpHoraLacre, .Quando = ccHoraLacre},
                          {.Linha = 36, .Coluna = 88, .Texto = "{NUMERO_LACRE}"}},
                         CelulasData(40, 75, 98, 125, true)});
     return l;

@@ -24,8 +24,8 @@ const TLayoutSegunda kLayout{
     .QuantidadeAsteriscos = 126, .ColunaAsteriscos = 9, .FonteAsteriscos = 64,
     .Observacao = {.Estrategia = TEstrategia::BlocoReservado, .Texto = TTextoObservacao::MemoEObservacaoDaLinha,
                    .Largura = 126, .Coluna = 9, .PorNota = true},
-    .Rodape = RodapeCertificado(97, {.Linha = 26, .Coluna = 86, .Texto = "{=remetente}"},
-                                {.Linha = 28, .Coluna = 86, .Texto = "{=embarcador}"}),
+    .Rodape = RodapeCertificado(97, {.Linha = 26, .Coluna = 86, .Campo = cpRemetente},
+                                {.Linha = 28, .Coluna = 86, .Campo = cpEmbarcador}),
 };
 
 } // namespace

@@ -20,10 +20,8 @@ const TLayoutSegunda kLayout{
     .QuantidadeAsteriscos = 73, .ColunaAsteriscos = 9,
     .Observacao = {.Estrategia = TEstrategia::TresPedacos, .Largura = 126, .Coluna = 9},
     .Rodape = RodapeCertificado(97,
-                                {.Linha = 26, .Coluna = 86, .Texto = "{=remetente}", .Transferencia = TTransferencia::Sempre,
-                                 .EditTransferencia = "edtRemetente"},
-                                {.Linha = 28, .Coluna = 86, .Texto = "{=embarcador}", .Transferencia = TTransferencia::Sempre,
-                                 .EditTransferencia = "edtEmbarcador"}),
+                                {.Linha = 26, .Coluna = 86, .Campo = cpRemetente, .Transferencia = "edtRemetente"},
+                                {.Linha = 28, .Coluna = 86, .Campo = cpEmbarcador, .Transferencia = "edtEmbarcador"}),
 };
 
 } // namespace

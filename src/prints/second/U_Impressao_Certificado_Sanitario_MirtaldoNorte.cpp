@@ -22,8 +22,8 @@ const TLayoutSegunda kLayout{
     .QuantidadeAsteriscos = 73, .ColunaAsteriscos = 9,
     .Observacao = {.Estrategia = TEstrategia::TresPedacos, .Largura = 126, .Coluna = 9},
     .Rodape = Celulas({RodapeCertificado(96, {.Linha = 26, .Coluna = 86, .Texto = "{REMETENTE}"},
-                                         {.Linha = 28, .Coluna = 86, .Texto = "{=empresa}"}),
-                       {{.Linha = 28, .Coluna = 30, .Texto = "{=empresa}", .Condicao = TCondicao::QuebraAntesDosAsteriscos}}}),
+                                         {.Linha = 28, .Coluna = 86, .Campo = cpNomeEmpresa}),
+                       {{.Linha = 28, .Coluna = 30, .Campo = cpNomeEmpresa, .Quando = ccQuebraAsteriscos}}}),
 };
 
 } // namespace

@@ -11,7 +11,6 @@ namespace korvo {
 
 namespace {
 
-constexpr TTransferencia kSempre = TTransferencia::Sempre;
 
 TLayoutSegunda GuiaBranteo() {
     return {.PresetPitch = 3,
@@ -33,22 +32,22 @@ const TLayoutSegunda kBranteo = [] {
     l.Observacao.ColunaRotulo = 6;
     l.Observacao.Coluna = 12;
     l.Rodape = Celulas({CelulasTotais(25, 22, 52, 70, 15, 90, 9),
-                        {{.Linha = 25, .Coluna = 110, .Texto = "Temp.: {=graus}"},
-                         {.Linha = 27, .Coluna = 90, .Texto = "{SIF_EMPRESA} - {=remetente}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtRemetente"},
+                        {{.Linha = 25, .Coluna = 110, .Campo = cpGraus, .Texto = "Temp.: "},
+                         {.Linha = 27, .Coluna = 90, .Campo = cpRemetente, .Texto = "{SIF_EMPRESA} - ",
+                          .Transferencia = "edtRemetente"},
                          {.Linha = 28, .Coluna = 25, .Texto = "{NOME_FANTASIA} - S.I.F.: {SIF_EMPRESA}",
-                          .Transferencia = kSempre, .EditTransferencia = "edtMarca"},
-                         {.Linha = 28, .Coluna = 90, .Texto = "{=consignatario}"},
-                         {.Linha = 29, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEstabelecimentoOrigem"},
-                         {.Linha = 29, .Coluna = 90, .Texto = "{SIF_EMPRESA} - {=embarcador}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEmbarcador"},
+                          .Transferencia = "edtMarca"},
+                         {.Linha = 28, .Coluna = 90, .Campo = cpConsignatario},
+                         {.Linha = 29, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}",
+                          .Transferencia = "edtEstabelecimentoOrigem"},
+                         {.Linha = 29, .Coluna = 90, .Campo = cpEmbarcador, .Texto = "{SIF_EMPRESA} - ",
+                          .Transferencia = "edtEmbarcador"},
                          {.Linha = 30, .Coluna = 50, .Texto = "{PLACA_VEICULO}"},
-                         {.Linha = 30, .Coluna = 90, .Texto = "{=destino}"},
-                         {.Linha = 31, .Coluna = 35, .Texto = "{=hora}", .Condicao = TCondicao::HoraNaoZero},
+                         {.Linha = 30, .Coluna = 90, .Campo = cpDestino},
+                         {.Linha = 31, .Coluna = 35, .Campo = cpHoraLacre, .Quando = ccHoraLacre},
                          {.Linha = 31, .Coluna = 90, .Texto = "{NUMERO_LACRE} / S.I.F {SIF}"},
-                         {.Linha = 35, .Coluna = 54, .Texto = "{PONTO_EMBARQUE}", .Fonte = 16, .Limite = 21,
-                          .Transferencia = kSempre, .EditTransferencia = "edtPontoEmbarque"}},
+                         {.Linha = 35, .Coluna = 54, .Texto = "{PONTO_EMBARQUE}", .Limite = 21, .Fonte = 16,
+                          .Transferencia = "edtPontoEmbarque"}},
                         CelulasData(35, 91, 103, 132, false)});
     return l;
 }();
@@ -64,15 +63,15 @@ const TLayoutSegunda kBranteoPara = [] {
     l.Observacao.Coluna = 10;
     l.Observacao.Fonte = 16;
     l.Rodape = Celulas({CelulasTotais(30, 23, 53, 66, 15, 85, 10),
-                        {{.Linha = 30, .Coluna = 108, .Texto = "Temp.: {=graus}"},
-                         {.Linha = 32, .Coluna = 88, .Texto = "{SIF_EMPRESA} - {=remetente}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtRemetente"},
-                         {.Linha = 33, .Coluna = 88, .Texto = "{=consignatario}"},
-                         {.Linha = 34, .Coluna = 90, .Texto = "{SIF_EMPRESA} - {=embarcador}", .Transferencia = kSempre,
-                          .EditTransferencia = "edtEmbarcador"},
+                        {{.Linha = 30, .Coluna = 108, .Campo = cpGraus, .Texto = "Temp.: "},
+                         {.Linha = 32, .Coluna = 88, .Campo = cpRemetente, .Texto = "{SIF_EMPRESA} - ",
+                          .Transferencia = "edtRemetente"},
+                         {.Linha = 33, .Coluna = 88, .Campo = cpConsignatario},
+                         {.Linha = 34, .Coluna = 90, .Campo = cpEmbarcador, .Texto = "{SIF_EMPRESA} - ",
+                          .Transferencia = "edtEmbarcador"},
                          {.Linha = 35, .Coluna = 50, .Texto = "{PLACA_VEICULO}"},
-                         {.Linha = 35, .Coluna = 88, .Texto = "{=destino}"},
-                         {.Linha = 36, .Coluna = 35, .Texto = "{=hora}", .Condicao = TCondicao::HoraNaoZero},
+                         {.Linha = 35, .Coluna = 88, .Campo = cpDestino},
+                         {.Linha = 36, .Coluna = 35, .Campo = cpHoraLacre, .Quando = ccHoraLacre},
                          {.Linha = 36, .Coluna = 88, .Texto = "{NUMERO_LACRE} / S.I.F {SIF}"}},
                         CelulasData(40, 75, 98, 125, true)});
     return l;

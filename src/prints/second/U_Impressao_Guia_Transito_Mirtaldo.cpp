@@ -13,16 +13,14 @@ namespace {
 
 // The guide footer, with the transfer edits in place of loading point, sender, origin
 // and shipper, the copies only above 0, and the company's city before the date.
-std::vector<TCelula> Rodape() {
-    std::vector<TCelula> r = RodapeGuia();
+std::vector<TCelulaRodape> Rodape() {
+    std::vector<TCelulaRodape> r = RodapeGuia();
     for (const auto& [linha, coluna, edit] : {std::tuple{29, 28, "edtPontoEmbarque"}, std::tuple{29, 84, "edtRemetente"},
                                               std::tuple{32, 35, "edtEstabelecimentoOrigem"},
                                               std::tuple{32, 86, "edtEmbarcador"}}) {
-        TCelula& c = CelulaEm(r, linha, coluna);
-        c.Transferencia = TTransferencia::Sempre;
-        c.EditTransferencia = edit;
+        CelulaEm(r, linha, coluna).Transferencia = edit;
     }
-    CelulaEm(r, 37, 74).Condicao = TCondicao::ViasPositivas;
+    CelulaEm(r, 37, 74).Quando = ccVias;
     r.insert(r.end() - 3, {.Linha = 39, .Coluna = 72, .Texto = "{CIDADE}"});
     return r;
 }

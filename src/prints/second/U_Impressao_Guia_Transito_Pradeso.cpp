@@ -9,8 +9,8 @@
 namespace korvo {
 
 namespace {
+constexpr TTransferenciaCelula kSePreenchida = TTransferenciaCelula::SePreenchida;
 
-constexpr TTransferencia kSePreenchida = TTransferencia::SePreenchida;
 
 const TLayoutSegunda kLayout{
     .PresetPitch = 3,
@@ -24,25 +24,25 @@ const TLayoutSegunda kLayout{
     .Observacao = {.Estrategia = TEstrategia::LinhasDoMemo, .Largura = 72, .Coluna = 12, .ColunaRotulo = 6,
                    .Justifica = false},
     .Rodape = Celulas({CelulasTotais(24, 25, 52, 70, 15, 90, 9),
-                       {{.Linha = 24, .Coluna = 110, .Texto = "Temp.: {=graus}"},
+                       {{.Linha = 24, .Coluna = 110, .Campo = cpGraus, .Texto = "Temp.: "},
                         {.Linha = 27, .Coluna = 31, .Texto = "{PONTO_EMBARQUE}", .Limite = 21,
-                         .Transferencia = kSePreenchida, .EditTransferencia = "edtPontoEmbarque"},
-                        {.Linha = 27, .Coluna = 90, .Texto = "{REMETENTE}", .Transferencia = kSePreenchida,
-                         .EditTransferencia = "edtRemetente"},
+                         .Transferencia = "edtPontoEmbarque", .ModoTransferencia = kSePreenchida},
+                        {.Linha = 27, .Coluna = 90, .Texto = "{REMETENTE}", .Transferencia = "edtRemetente",
+                         .ModoTransferencia = kSePreenchida},
                         // The firm's label with the plant's inspection number.
-                        {.Linha = 28, .Coluna = 25, .Texto = "PRADESO - S.I.F.: 4457", .Transferencia = kSePreenchida,
-                         .EditTransferencia = "edtMarca"},
-                        {.Linha = 28, .Coluna = 90, .Texto = "{=consignatario}"},
-                        {.Linha = 29, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}", .Transferencia = kSePreenchida,
-                         .EditTransferencia = "edtEstabelecimentoOrigem"},
-                        {.Linha = 29, .Coluna = 90, .Texto = "{EMBARCADOR}", .Transferencia = kSePreenchida,
-                         .EditTransferencia = "edtEmbarcador"},
+                        {.Linha = 28, .Coluna = 25, .Texto = "PRADESO - S.I.F.: 4457", .Transferencia = "edtMarca",
+                         .ModoTransferencia = kSePreenchida},
+                        {.Linha = 28, .Coluna = 90, .Campo = cpConsignatario},
+                        {.Linha = 29, .Coluna = 35, .Texto = "{ESTABELECIMENTO_ORIGEM}",
+                         .Transferencia = "edtEstabelecimentoOrigem", .ModoTransferencia = kSePreenchida},
+                        {.Linha = 29, .Coluna = 90, .Texto = "{EMBARCADOR}", .Transferencia = "edtEmbarcador",
+                         .ModoTransferencia = kSePreenchida},
                         {.Linha = 30, .Coluna = 50, .Texto = "{PLACA_VEICULO}"},
-                        {.Linha = 30, .Coluna = 90, .Texto = "{=destino}"},
-                        {.Linha = 31, .Coluna = 39, .Texto = "{=hora}", .Condicao = TCondicao::HoraNaoZero},
+                        {.Linha = 30, .Coluna = 90, .Campo = cpDestino},
+                        {.Linha = 31, .Coluna = 39, .Campo = cpHoraLacre, .Quando = ccHoraLacre},
                         {.Linha = 31, .Coluna = 90, .Texto = "{NUMERO_LACRE} / S.I.F {SIF}"},
-                        {.Linha = 32, .Coluna = 80, .Texto = "{=viasTexto}"},
-                        {.Linha = 35, .Coluna = 33, .Texto = "{=cidadeEmpresa}", .Fonte = 16, .Largura = 30}},
+                        {.Linha = 32, .Coluna = 80, .Campo = cpViasTexto},
+                        {.Linha = 35, .Coluna = 33, .Campo = cpCidadeEmpresa, .Largura = 30, .Fonte = 16}},
                        CelulasData(35, 88, 99, 126, false)}),
 };
 
