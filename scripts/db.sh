@@ -25,13 +25,17 @@ SOCK=$KORVO_DB_SOCKET
 DATA=$DIR/data
 PIDFILE=$DIR/server.pid
 CNF=$DIR/server.cnf
+# Temporary tables of this server only: servers of other checkouts (in other process
+# namespaces, with the same pids) would otherwise meet in /tmp under the same file names.
+TMP=$DIR/tmp
 
 client() { mariadb --no-defaults -S "$SOCK" -uroot "$@"; }
 
 write_cnf() {
   mkdir -p "$(dirname "$SOCK")"
   chmod 700 "$(dirname "$SOCK")"
-  sed -e "s#@DATADIR@#$DATA#g" -e "s#@SOCKET@#$SOCK#g" -e "s#@PIDFILE@#$PIDFILE#g" \
+  mkdir -p "$TMP"
+  sed -e "s#@DATADIR@#$DATA#g" -e "s#@SOCKET@#$SOCK#g" -e "s#@PIDFILE@#$PIDFILE#g" -e "s#@TMPDIR@#$TMP#g" \
     "$ROOT/db/server.cnf" > "$CNF"
   if [ "$(id -u)" -eq 0 ]; then printf 'user=root\n' >> "$CNF"; fi
 }

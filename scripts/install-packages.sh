@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-mysql libqt6opengl6-dev libgl-dev
   mariadb-server-core mariadb-client-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreexl-dev libquazip1-qt6-dev zlib1g-dev libmariadb3
+  libfreexl-dev libquazip1-qt6-dev zlib1g-dev libmariadb3 libmariadb-dev
   python3-xlwt python3-openpyxl
   fonts-liberation fonts-dejavu-core
   poppler-utils zbar-tools

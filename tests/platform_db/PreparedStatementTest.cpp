@@ -6,6 +6,7 @@
 
 #include "platform/db/SqlAdapter.h"
 #include "platform/db/StatementCache.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QSqlQuery>
@@ -194,6 +195,88 @@ TEST_F(PreparedTest, DefinitionsThroughTheLayerReleaseTheConnectionsStatements) 
     q->ParamByName("id")->SetAsInteger(1);
     q->Open();
     EXPECT_EQ(q->FieldByName("mais")->AsString(), "x");
+}
+
+// One round trip per execution: nothing to reset before a statement runs again.
+TEST_F(PreparedTest, AnExecutionIsNotPrecededByAReset) {
+    auto q = query({select});
+    EXPECT_EQ(textOf(*q, 1), "um");
+    const int resets = counter("reset"), executes = counter("execute");
+    EXPECT_EQ(textOf(*q, 2), "dois");
+    EXPECT_EQ(textOf(*q, 1), "um");
+    auto ins = query({"insert into korvo.t_prep (id, txt) values (:id, :txt)"});
+    for (int id = 3; id <= 4; ++id) {
+        ins->ParamByName("id")->SetAsInteger(id);
+        ins->ParamByName("txt")->SetAsString("x");
+        ins->ExecSQL();
+    }
+    EXPECT_EQ(counter("execute") - executes, 4);
+    EXPECT_EQ(counter("reset"), resets);
+}
+
+// Every kind of value the layer binds reaches the server as it was given (read back
+// through the text protocol), and comes back through the prepared statement with its type:
+// UTF-8 texts, empty text as NULL, whole and fractional numbers, dates with their time,
+// bytes with zero bytes in them, a text far longer than a first buffer, NULLs of each kind.
+TEST_F(PreparedTest, ValuesGoAndComeBackWithTheirTypes) {
+    ExecSql(conn, "DROP TABLE IF EXISTS korvo.t_tipos");
+    ExecSql(conn, "CREATE TABLE korvo.t_tipos (id NUMBER(10), inteiro NUMBER(15), valor NUMBER(12,3), "
+                  "texto VARCHAR2(20), vazio VARCHAR2(5), longo CLOB, dados BLOB, quando DATE, real_ DOUBLE)");
+    const QString longo = QString(70000, QLatin1Char('z')) + QStringLiteral("ç");
+    const QByteArray dados("\x00\xff" "A", 3);
+    auto ins = query({"insert into korvo.t_tipos values (:id, :inteiro, :valor, :texto, :vazio, :longo, :dados, :quando, :real_)"});
+    ins->ParamByName("id")->SetAsInteger(1);
+    ins->ParamByName("inteiro")->SetAsInteger(123456789012LL);
+    ins->ParamByName("valor")->SetAsFloat(1234.5);
+    ins->ParamByName("texto")->SetAsString(QStringLiteral("ação ñ €"));
+    ins->ParamByName("vazio")->SetAsString(QString());
+    ins->ParamByName("longo")->SetAsString(longo);
+    ins->ParamByName("dados")->SetAsBlob(dados);
+    ins->ParamByName("quando")->SetAsDateTime(korvo::EncodeDate(2026, 3, 5) + korvo::EncodeTime(10, 20, 30, 0));
+    ins->ParamByName("real_")->SetAsFloat(0.1);
+    ins->ExecSQL();
+    EXPECT_EQ(ins->RowsAffected(), 1);
+    // The second row: NULL of every kind.
+    for (const char* p : {"inteiro", "valor", "texto", "vazio", "longo", "dados", "quando", "real_"}) ins->ParamByName(p)->Clear();
+    ins->ParamByName("id")->SetAsInteger(2);
+    ins->ExecSQL();
+
+    EXPECT_EQ(QueryValue(conn, "select concat_ws('|', inteiro, valor, texto, nvl(vazio, 'NULL'), length(longo), hex(dados), "
+                               "date_format(quando, '%Y-%m-%d %H:%i:%s'), real_) from korvo.t_tipos where id = 1")
+                  .toString(),
+              QStringLiteral("123456789012|1234.500|ação ñ €|NULL|70001|00FF41|2026-03-05 10:20:30|0.1"));
+    EXPECT_EQ(QueryValue(conn, "select count(*) from korvo.t_tipos where id = 2 and inteiro is null and valor is null and "
+                               "texto is null and longo is null and dados is null and quando is null and real_ is null")
+                  .toInt(),
+              1);
+
+    auto sel = query({"select t.*, (select count(*) from korvo.t_tipos) quantos from korvo.t_tipos t where id >= :id order by id"});
+    sel->ParamByName("id")->SetAsInteger(1);
+    for (int vez = 0; vez < 2; ++vez) {   // prepared, then run again on the same statement
+        sel->Close();
+        sel->Open();
+        ASSERT_EQ(sel->RecordCount(), 2);
+        EXPECT_EQ(sel->FieldByName("id")->DataType(), korvo::TFieldType::ftFloat);
+        EXPECT_EQ(sel->FieldByName("quantos")->DataType(), korvo::TFieldType::ftInteger);
+        EXPECT_EQ(sel->FieldByName("texto")->DataType(), korvo::TFieldType::ftString);
+        EXPECT_EQ(sel->FieldByName("longo")->DataType(), korvo::TFieldType::ftString);
+        EXPECT_EQ(sel->FieldByName("dados")->DataType(), korvo::TFieldType::ftBlob);
+        EXPECT_EQ(sel->FieldByName("quando")->DataType(), korvo::TFieldType::ftDateTime);
+        EXPECT_EQ(sel->FieldByName("real_")->DataType(), korvo::TFieldType::ftFloat);
+        EXPECT_EQ(sel->FieldByName("quantos")->AsLargeInt(), 2);
+        EXPECT_EQ(sel->FieldByName("inteiro")->AsLargeInt(), 123456789012LL);
+        EXPECT_DOUBLE_EQ(sel->FieldByName("valor")->AsFloat(), 1234.5);
+        EXPECT_EQ(sel->FieldByName("texto")->AsString(), QStringLiteral("ação ñ €"));
+        EXPECT_TRUE(sel->FieldByName("vazio")->IsNull());
+        EXPECT_EQ(sel->FieldByName("longo")->AsString(), longo);
+        EXPECT_EQ(sel->FieldByName("dados")->AsBytes(), dados);
+        EXPECT_DOUBLE_EQ(sel->FieldByName("quando")->AsDateTime(), korvo::EncodeDate(2026, 3, 5) + korvo::EncodeTime(10, 20, 30, 0));
+        EXPECT_DOUBLE_EQ(sel->FieldByName("real_")->AsFloat(), 0.1);
+        sel->Next();
+        for (const char* c : {"inteiro", "valor", "texto", "longo", "dados", "quando", "real_"})
+            EXPECT_TRUE(sel->FieldByName(QLatin1String(c))->IsNull()) << c;
+    }
+    ExecSql(conn, "DROP TABLE IF EXISTS korvo.t_tipos");
 }
 
 // The adapter runs once per text and process; what is kept is what the adapter gives.

@@ -1,3 +1,4 @@
+#include "platform/db/Names.h"
 #include "platform/db/SqlAdapter.h"
 #include "platform/db/SqlText.h"
 #include "TestDb.h"
@@ -81,3 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "select * from a, b where a.d between 1 and 2 and a.x = b.x(+)",
                     "select * from a LEFT JOIN b ON a.x = b.x where a.d between 1 and 2 and 1 = 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Names match as Qt's case-insensitive comparison matches them, ASCII or not.
+TEST(SqlText, NamesMatchWithoutRegardToCase) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"SEQUENCIAL_PEDIDO", "sequencial_pedido", true}, {"Data_Base", "DATA_BASE", true},
+        {"id", "idx", false},                              {"ID1", "id2", false},
+        {"@", "`", false},                                 {"[a]", "{A}", false},
+        {"Código", "CÓDIGO", true},                        {"Código", "CODIGO", false},
+        {"", "", true},                                    {"ação_X", "AÇÃO_x", true},
+    };
+    for (const auto& c : cases) {
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ(korvo::SameName(a, b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(korvo::SameName(a, b), a.compare(b, Qt::CaseInsensitive) == 0) << c.a << " / " << c.b;
+    }
+}

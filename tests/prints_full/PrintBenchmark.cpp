@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -66,6 +67,13 @@ double SegundosCpu() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// The part of it spent in the kernel (system calls: the socket to the server, mostly).
+double SegundosSistema() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) * 1e-6;
+}
+
 void BM_Certificado2000Linhas(benchmark::State& state) {
     QSqlDatabase db = korvo::test::OpenTestDatabase(QStringLiteral("host"));
     Carga(db);
@@ -77,7 +85,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
     form->RDprint1->SetTamanhoQteLinhas(66);
     form->RDprint1->SetTamanhoQteColunas(160);
 
-    double segundos = 0, segundosCpu = 0, preparadas = 0, executadas = 0;
+    double segundos = 0, segundosCpu = 0, segundosSistema = 0, preparadas = 0, executadas = 0;
     quint64 instrucoes = 0;
     int paginas = 0;
     for (auto _ : state) {
@@ -90,10 +98,12 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
         const double executadasAntes = Contador(db, "Com_stmt_execute");
         state.ResumeTiming();
         const double cpuInicio = SegundosCpu();
+        const double sistemaInicio = SegundosSistema();
         const auto inicio = std::chrono::steady_clock::now();
         korvo::host::RunPrintExport(lib, QStringLiteral("ex_impressao_certificado_sanitario_drumeta"), variavel, 1, resultado);
         segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         segundosCpu += SegundosCpu() - cpuInicio;
+        segundosSistema += SegundosSistema() - sistemaInicio;
         instrucoes += korvo::TQuery::StatementsSent() - antes;
         state.PauseTiming();
         preparadas += Contador(db, "Com_stmt_prepare") - preparadasAntes;
@@ -105,6 +115,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
     state.counters["pages"] = double(paginas) / double(state.iterations());
     state.counters["ms_per_page"] = 1000.0 * segundos / paginas;
     state.counters["cpu_ms_per_page"] = 1000.0 * segundosCpu / paginas;
+    state.counters["sys_cpu_ms_per_page"] = 1000.0 * segundosSistema / paginas;
     state.counters["statements_per_row"] = double(instrucoes) / double(state.iterations()) / kLinhas;
     state.counters["prepares_per_row"] = preparadas / double(state.iterations()) / kLinhas;
     state.counters["executes_per_row"] = executadas / double(state.iterations()) / kLinhas;

@@ -1,5 +1,6 @@
 #include "platform/db/DataSet.h"
 
+#include "platform/db/Names.h"
 #include "platform/db/FieldText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -262,7 +263,7 @@ TField* TDataSet::FindField(const QString& name) const {
     // Names equal without regard to case have the same length: most fields are passed over
     // on their length alone.
     for (const auto& f : m_fields)
-        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+        if (SameName(f->FieldName(), name))
             return f.get();
     return nullptr;
 }

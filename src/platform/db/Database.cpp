@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/Names.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/StatementCache.h"
 #include "platform/rtl/Exceptions.h"
@@ -215,7 +216,7 @@ void TDatabase::UnregisterDataSet(TDataSet* ds) {
 
 TDatabase* FindDatabase(const QString& name) {
     for (TDatabase* d : registry())
-        if (d->DatabaseName().compare(name, Qt::CaseInsensitive) == 0) return d;
+        if (SameName(d->DatabaseName(), name)) return d;
     return nullptr;
 }
 

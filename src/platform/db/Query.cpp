@@ -1,8 +1,10 @@
 #include "platform/db/Query.h"
 
+#include "platform/db/Names.h"
 #include <functional>
 
 #include "platform/db/Database.h"
+#include "platform/db/NativeStatement.h"
 #include "platform/db/SqlAdapter.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/StatementCache.h"
@@ -21,13 +23,8 @@ namespace {
 quint64 g_statementsSent = 0;
 std::function<void(const QString&)> g_statementMonitor;
 
-[[noreturn]] void raise(const QSqlError& e) {
-    const QString msg = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    throw EDatabaseError(msg, e.nativeErrorCode().toInt());
-}
-
-TFieldType fieldTypeOf(const QSqlField& f) {
-    switch (f.metaType().id()) {
+TFieldType fieldTypeOf(QMetaType type) {
+    switch (type.id()) {
     case QMetaType::QString: return TFieldType::ftString;
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -115,7 +112,7 @@ QVariant TParam::BindValue() const {
 
 TParam* TParams::FindParam(const QString& name) const {
     for (const auto& p : m_items)
-        if (p->Name().size() == name.size() && p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
+        if (SameName(p->Name(), name)) return p.get();
     return nullptr;
 }
 
@@ -129,7 +126,7 @@ void TParams::Rebuild(const QStringList& names) {
     for (const QString& n : names) {
         std::unique_ptr<TParam> kept;
         for (auto& p : m_items)
-            if (p && p->Name().compare(n, Qt::CaseInsensitive) == 0) kept = std::move(p);
+            if (p && SameName(p->Name(), n)) kept = std::move(p);
         items.push_back(kept ? std::move(kept) : std::make_unique<TParam>(n));
     }
     m_items = std::move(items);
@@ -209,32 +206,34 @@ void TQuery::SetStatementMonitor(std::function<void(const QString&)> monitor) { 
 
 namespace {
 
+[[noreturn]] void raise(const TStatementError& e) { throw EDatabaseError(e.message, e.code); }
+
 // The statement the server can no longer run as prepared, where nothing of it ran: the
-// server lost it (unknown handler, needs re-preparing), the connection it was prepared on
-// is gone (the reset before the execution failed), or the client closed it.
-bool preparedStatementLost(const QSqlError& e) {
-    static const QString resetFailed =
-        QStringLiteral("QMYSQL: ") + QCoreApplication::translate("QMYSQLResult", "Unable to reset statement");
-    const int code = e.nativeErrorCode().toInt();
-    if (code == 1243 || code == 1615 || code == 2030 || code == 2056) return true;
-    return e.driverText() == resetFailed;
+// server lost it (unknown handler, needs re-preparing), the client closed it, or the
+// connection it was prepared on is gone (Qt's driver failed to reset it).
+bool preparedStatementLost(const TStatementError& e) {
+    return e.code == 1243 || e.code == 1615 || e.code == 2030 || e.code == 2056 || e.resetFailed;
 }
 
 // The columns of the result changed under the statement (another session altered a table
 // it reads): the server ran it, but its rows cannot be read through it.
-bool resultShapeChanged(const QSqlError& e) { return e.nativeErrorCode().toInt() == 2057; }
+bool resultShapeChanged(const TStatementError& e) { return e.code == 2057; }
 
-// Marks a statement in use for as long as it is executing and its rows are being read.
+// Marks a statement in use for as long as it is executing and its rows are being read;
+// its result is let go at the end.
 class TStatementUse {
 public:
     explicit TStatementUse(std::shared_ptr<TPreparedStatement> s) : m_s(std::move(s)) { m_s->inUse = true; }
     ~TStatementUse() {
-        m_s->query->finish();
+        if (m_s->query) m_s->query->finish();
+        if (m_s->native) {
+            TNativeError ignored;
+            m_s->native->Finish(ignored);
+        }
         m_s->inUse = false;
     }
     TStatementUse(const TStatementUse&) = delete;
     TStatementUse& operator=(const TStatementUse&) = delete;
-    QSqlQuery& query() const { return *m_s->query; }
 
 private:
     std::shared_ptr<TPreparedStatement> m_s;
@@ -242,15 +241,35 @@ private:
 
 } // namespace
 
-QVariantList TQuery::bindValues(const QStringList& names) const {
-    QVariantList values;
+std::vector<QVariant> TQuery::bindValues(const QStringList& names) const {
+    std::vector<QVariant> values;
     values.reserve(names.size());
     for (const QString& name : names) {
         TParam* p = m_params.FindParam(name);
         if (!p || !p->Bound()) throw EDatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
-        values << p->BindValue();
+        values.push_back(p->BindValue());
     }
     return values;
+}
+
+template <typename Columns, typename NextRow>
+void TQuery::fill(int count, const Columns& column, const NextRow& next, Result& r) {
+    std::vector<TFieldType> types;
+    types.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const auto [name, metaType] = column(i);
+        const TFieldType t = fieldTypeOf(metaType);
+        types.push_back(t);
+        r.fields.push_back(std::make_unique<TField>(this, i, name, t));
+    }
+    for (;;) {
+        Row row;
+        row.values.resize(count);
+        if (!next(row.values)) break;
+        for (int i = 0; i < count; ++i) row.values[i] = normalised(row.values[i], types[i]);
+        row.original = row.values;
+        r.rows.push_back(std::move(row));
+    }
 }
 
 void TQuery::readResult(QSqlQuery& q, bool wantRows, Result& r) {
@@ -258,19 +277,36 @@ void TQuery::readResult(QSqlQuery& q, bool wantRows, Result& r) {
     if (!wantRows) return;
     if (!q.isSelect()) throw EDatabaseError(QStringLiteral("The statement returned no result set"));
     const QSqlRecord rec = q.record();
-    std::vector<TFieldType> types;
-    for (int i = 0; i < rec.count(); ++i) {
-        const TFieldType t = fieldTypeOf(rec.field(i));
-        types.push_back(t);
-        r.fields.push_back(std::make_unique<TField>(this, i, rec.fieldName(i), t));
+    const int n = rec.count();
+    fill(
+        n, [&](int i) { return std::pair{rec.fieldName(i), rec.field(i).metaType()}; },
+        [&](QVector<QVariant>& values) {
+            if (!q.next()) return false;
+            for (int i = 0; i < n; ++i) values[i] = q.value(i);
+            return true;
+        },
+        r);
+}
+
+bool TQuery::readResult(TNativeStatement& s, bool wantRows, Result& r, TStatementError& failure) {
+    m_rowsAffected = s.ReturnsRows() ? 0 : static_cast<int>(s.RowsAffected());
+    TNativeError e;
+    if (wantRows) {
+        if (!s.ReturnsRows()) throw EDatabaseError(QStringLiteral("The statement returned no result set"));
+        std::vector<QVariant> values;
+        fill(
+            s.ColumnCount(), [&](int i) { return std::pair{s.ColumnName(i), s.ColumnType(i)}; },
+            [&](QVector<QVariant>& row) {
+                if (!s.Fetch(values, e)) return false;
+                for (int i = 0; i < int(values.size()); ++i) row[i] = std::move(values[i]);
+                return true;
+            },
+            r);
     }
-    while (q.next()) {
-        Row row;
-        row.values.resize(rec.count());
-        for (int i = 0; i < rec.count(); ++i) row.values[i] = normalised(q.value(i), types[i]);
-        row.original = row.values;
-        r.rows.push_back(std::move(row));
-    }
+    if (e.code == 0) s.Finish(e);
+    if (e.code == 0) return true;
+    failure = {.code = e.code, .message = e.message};
+    return false;
 }
 
 TQuery::Result TQuery::run(bool wantRows) {
@@ -288,7 +324,7 @@ TQuery::Result TQuery::run(bool wantRows) {
         QSqlQuery q(conn);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        if (!q.exec(positional.text)) raise(q.lastError());
+        if (!q.exec(positional.text)) raise(StatementError(q.lastError()));
         db->RegisterDataSet(this);
         Result r;
         readResult(q, wantRows, r);
@@ -296,19 +332,21 @@ TQuery::Result TQuery::run(bool wantRows) {
     };
     if (withoutParams && pool.SentDirectly(positional.text)) return direct();
 
+    // On the stand-in, statements run through the client library on the connection's handle.
+    void* handle = TNativeStatement::HandleOf(conn);
     // The query's own statement when it is still prepared, else the connection's statement
     // of the text when no query is using it, else a new one.
     std::shared_ptr<TPreparedStatement> st = m_statement.lock();
-    if (!pool.Holds(st, positional.text)) st = pool.Idle(positional.text);
+    if (!pool.Holds(st, positional.text, handle)) st = pool.Idle(positional.text, handle);
     bool reused = st != nullptr;
-    QVariantList values;
+    std::vector<QVariant> values;
     bool bound = false;
     for (;;) {
         if (!st) {
-            QSqlError error;
-            st = pool.Prepare(conn, positional.text, error);
+            TStatementError error;
+            st = pool.Prepare(conn, handle, positional.text, error);
             if (!st) {
-                if (withoutParams && error.nativeErrorCode() == QLatin1String("1295")) {
+                if (withoutParams && error.code == 1295) {
                     pool.SetSentDirectly(positional.text);
                     return direct();
                 }
@@ -320,52 +358,65 @@ TQuery::Result TQuery::run(bool wantRows) {
             values = bindValues(positional.names);
             bound = true;
         }
-        // A reused statement that the server lost, or whose columns changed under it, is
-        // prepared again, once; the old one is released first, results and all.
-        const auto again = [&] {
-            if (!reused) return false;
-            pool.Discard(st);
-            st.reset();
-            reused = false;
-            return true;
-        };
-        QSqlError failure;
+        TStatementError failure;
+        bool ran = false;
         Result r;
         {
             TStatementUse use(st);
-            QSqlQuery& q = use.query();
             pool.Touch(*st);
-            for (int i = 0; i < values.size(); ++i) q.bindValue(i, values[i]);
-            if (!q.exec()) {
-                failure = q.lastError();
+            if (st->native) {
+                TNativeError e;
+                ran = st->native->Execute(values, e);
+                if (ran) {
+                    db->RegisterDataSet(this);
+                    st->returnsRows = st->native->ReturnsRows();
+                    if (readResult(*st->native, wantRows, r, failure)) {
+                        if (f.definition) pool.Clear();
+                        return r;
+                    }
+                } else {
+                    failure = {.code = e.code, .message = e.message};
+                }
+            } else {
+                QSqlQuery& q = *st->query;
+                for (int i = 0; i < int(values.size()); ++i) q.bindValue(i, values[i]);
+                ran = q.exec();
+                if (ran) {
+                    db->RegisterDataSet(this);
+                    st->returnsRows = q.isSelect();
+                    readResult(q, wantRows, r);
+                    // Rows that did not all come are an error, not a shorter result: on a
+                    // reused statement the columns may have grown wider than it was prepared for.
+                    if (!q.lastError().isValid()) {
+                        if (f.definition) pool.Clear();
+                        return r;
+                    }
+                }
+                failure = StatementError(q.lastError());
+            }
+            if (!ran) {
                 // A reused query that the server refuses now is prepared again as well:
                 // the server can fail to run again a statement prepared over tables that
                 // have been dropped and created since. A statement that changes data is
                 // never sent twice.
                 const bool retry = reused && (preparedStatementLost(failure) || resultShapeChanged(failure) ||
-                                              (st->returnsRows && failure.nativeErrorCode().toInt() < 2000));
+                                              (st->returnsRows && failure.code < 2000));
                 if (!retry) {
-                    if (withoutParams && failure.nativeErrorCode() == QLatin1String("1295")) {
+                    if (withoutParams && failure.code == 1295) {
                         pool.Discard(st);
                         pool.SetSentDirectly(positional.text);
                         return direct();
                     }
                     raise(failure);
                 }
-            } else {
-                db->RegisterDataSet(this);
-                st->returnsRows = q.isSelect();
-                readResult(q, wantRows, r);
-                // Rows that did not all come are an error, not a shorter result: on a reused
-                // statement the columns may have grown wider than it was prepared for.
-                if (q.lastError().isValid()) failure = q.lastError();
-                else {
-                    if (f.definition) pool.Clear();
-                    return r;
-                }
             }
         }
-        if (!again()) raise(failure);
+        // A reused statement that the server lost, or whose columns changed under it, is
+        // prepared again, once; the old one is released first, results and all.
+        if (!reused) raise(failure);
+        pool.Discard(st);
+        st.reset();
+        reused = false;
     }
 }
 

@@ -19,6 +19,8 @@ struct TStatementForm;
 class TDatabase;
 class TQuery;
 struct TPreparedStatement;
+struct TStatementError;
+class TNativeStatement;
 
 class TParam {
 public:
@@ -133,8 +135,11 @@ private:
     struct Result;
     Result run(bool wantRows);
     const sql::TStatementForm& form(bool adapt) const;
-    QVariantList bindValues(const QStringList& names) const;
+    std::vector<QVariant> bindValues(const QStringList& names) const;
+    template <typename Columns, typename NextRow>
+    void fill(int count, const Columns& column, const NextRow& next, Result& r);
     void readResult(QSqlQuery& q, bool wantRows, Result& r);
+    bool readResult(TNativeStatement& s, bool wantRows, Result& r, TStatementError& failure);
 
     TSqlLines m_sql;
     TParams m_params;

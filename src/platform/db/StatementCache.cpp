@@ -1,7 +1,9 @@
 #include "platform/db/StatementCache.h"
 
+#include "platform/db/NativeStatement.h"
 #include "platform/db/SqlAdapter.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -69,28 +71,60 @@ int StatementFormsKept() { return static_cast<int>(cache().adapted.size() + cach
 
 namespace korvo {
 
+TStatementError StatementError(const QSqlError& e) {
+    static const QString resetFailed =
+        QStringLiteral("QMYSQL: ") + QCoreApplication::translate("QMYSQLResult", "Unable to reset statement");
+    return {.code = e.nativeErrorCode().toInt(),
+            .message = e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+            .resetFailed = e.driverText() == resetFailed};
+}
+
+TPreparedStatement::TPreparedStatement() = default;
+TPreparedStatement::~TPreparedStatement() = default;
+
 TStatementPool::TStatementPool() = default;
 TStatementPool::~TStatementPool() { Clear(); }
 
-std::shared_ptr<TPreparedStatement> TStatementPool::Idle(const QString& text) {
-    auto it = m_items.constFind(text);
-    if (it == m_items.constEnd() || it.value()->inUse) return nullptr;
+namespace {
+bool onHandle(const TPreparedStatement& s, void* handle) { return !s.native || s.native->IsOn(handle); }
+} // namespace
+
+std::shared_ptr<TPreparedStatement> TStatementPool::Idle(const QString& text, void* handle) {
+    auto it = m_items.find(text);
+    if (it == m_items.end()) return nullptr;
+    if (!onHandle(*it.value(), handle)) {
+        if (it.value()->inUse) return nullptr;
+        it.value()->pool = nullptr;
+        m_items.erase(it);
+        return nullptr;
+    }
+    if (it.value()->inUse) return nullptr;
     return it.value();
 }
 
-bool TStatementPool::Holds(const std::shared_ptr<TPreparedStatement>& s, const QString& text) const {
-    return s && s->pool == this && !s->inUse && s->text == text;
+bool TStatementPool::Holds(const std::shared_ptr<TPreparedStatement>& s, const QString& text, void* handle) const {
+    return s && s->pool == this && !s->inUse && s->text == text && onHandle(*s, handle);
 }
 
-std::shared_ptr<TPreparedStatement> TStatementPool::Prepare(QSqlDatabase conn, const QString& text, QSqlError& error) {
+std::shared_ptr<TPreparedStatement> TStatementPool::Prepare(QSqlDatabase conn, void* handle, const QString& text,
+                                                            TStatementError& error) {
     auto s = std::make_shared<TPreparedStatement>();
     s->text = text;
-    s->query = std::make_unique<QSqlQuery>(conn);
-    s->query->setForwardOnly(true);
-    s->query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!s->query->prepare(text)) {
-        error = s->query->lastError();
-        return nullptr;
+    if (handle) {
+        TNativeError e;
+        s->native = TNativeStatement::Prepare(handle, text, e);
+        if (!s->native) {
+            error = {.code = e.code, .message = e.message};
+            return nullptr;
+        }
+    } else {
+        s->query = std::make_unique<QSqlQuery>(conn);
+        s->query->setForwardOnly(true);
+        s->query->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+        if (!s->query->prepare(text)) {
+            error = StatementError(s->query->lastError());
+            return nullptr;
+        }
     }
     s->pool = this;
     // A statement of this text that a query is still using stays with that query only.

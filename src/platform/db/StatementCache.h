@@ -42,10 +42,26 @@ constexpr int kMaxStatementForms = 4096;
 
 namespace korvo {
 
-// One statement prepared on a connection.
+class TNativeStatement;
+
+// A statement the server refused, or that failed: the native code and the message.
+struct TStatementError {
+    int code = 0;
+    QString message;
+    bool resetFailed = false;   // Qt's driver could not reset it (the connection is gone)
+};
+
+// The error as the layer reports it: the server's message when there is one.
+TStatementError StatementError(const QSqlError& e);
+
+// One statement prepared on a connection: through the client library on the MariaDB
+// stand-in (`native`), through Qt's driver elsewhere (`query`).
 struct TPreparedStatement {
+    TPreparedStatement();
+    ~TPreparedStatement();
     QString text;                        // positional text, as prepared
     std::unique_ptr<QSqlQuery> query;
+    std::unique_ptr<TNativeStatement> native;
     bool inUse = false;                  // a query is executing it or reading its rows
     bool returnsRows = false;            // it has given a result set (a query, not a change)
     quint64 lastUse = 0;
@@ -62,13 +78,16 @@ public:
     TStatementPool(const TStatementPool&) = delete;
     TStatementPool& operator=(const TStatementPool&) = delete;
 
-    // The idle statement of this text, or null.
-    std::shared_ptr<TPreparedStatement> Idle(const QString& text);
-    // True when the statement is this pool's, has this text and is idle.
-    bool Holds(const std::shared_ptr<TPreparedStatement>& s, const QString& text) const;
-    // Prepares a statement of this text on the connection and keeps it. Null with
-    // `error` set when the server refuses to prepare it.
-    std::shared_ptr<TPreparedStatement> Prepare(QSqlDatabase conn, const QString& text, QSqlError& error);
+    // The idle statement of this text, or null. `handle` is the client library's handle of
+    // the connection (null for drivers other than QMYSQL): a statement prepared on another
+    // handle went with the session it was prepared in, and is forgotten.
+    std::shared_ptr<TPreparedStatement> Idle(const QString& text, void* handle);
+    // True when the statement is this pool's, has this text, is idle and belongs to `handle`.
+    bool Holds(const std::shared_ptr<TPreparedStatement>& s, const QString& text, void* handle) const;
+    // Prepares a statement of this text on the connection (through the client library when
+    // `handle` is set) and keeps it. Null with `error` set when the server refuses it.
+    std::shared_ptr<TPreparedStatement> Prepare(QSqlDatabase conn, void* handle, const QString& text,
+                                                TStatementError& error);
     // Forgets a statement (it is released once no query holds it any more).
     void Discard(const std::shared_ptr<TPreparedStatement>& s);
     void Clear();

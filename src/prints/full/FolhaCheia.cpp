@@ -29,7 +29,7 @@ TSqlImpressao SqlDe(const TLayoutFolhaCheia& layout) {
 class TImpressaoFolhaCheia {
 public:
     TImpressaoFolhaCheia(TF_CertificadoInspecao& form, const TLayoutFolhaCheia& layout)
-        : f(form), lay(layout), sql(SqlDe(layout)), rd(*form.RDprint1), q(*form.Q_Relatorio) {}
+        : f(form), lay(layout), sql(SqlDe(layout)), carimbo(sql), rd(*form.RDprint1), q(*form.Q_Relatorio) {}
 
     void Executa();
 
@@ -38,7 +38,7 @@ private:
     void ValoresDoCabecalho();
     QString MontaObservacao() const;
     void Reserva(const QString& texto);
-    void Carimba() { CarimbaLotes(f, sql, TipoDocumento(f)); }
+    void Carimba() { carimbo.Carimba(f, TipoDocumento(f)); }
     void LinhaItem();
     void ImprimePedaco();
     void Preenche();
@@ -50,6 +50,7 @@ private:
     TF_CertificadoInspecao& f;
     const TLayoutFolhaCheia& lay;
     const TSqlImpressao sql;
+    TCarimboLotes carimbo;
     TRDprint& rd;
     TQuery& q;
 

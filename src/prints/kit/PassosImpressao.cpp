@@ -115,12 +115,22 @@ QString TipoDocumento(const TF_CertificadoInspecao& form) {
 }
 
 void CarimbaLotes(TF_CertificadoInspecao& form, const TSqlImpressao& sql, const QString& tipo) {
-    auto bloco = std::make_unique<TQuery>();
-    bloco->SQL().SetLines(LinhasCarimboLotes(sql));
-    if (sql.Pedidos == TPedidosDoDocumento::PedidoDaLinha) VinculaChavesDaLinha(*bloco, form, true);
-    bloco->ParamByName(QStringLiteral("TIPO_DOCUMENTO"))->SetAsString(tipo);
-    bloco->ParamByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsInteger(form.iNumeroCertificado);
-    bloco->ExecSQL();
+    TCarimboLotes(sql).Carimba(form, tipo);
+}
+
+TCarimboLotes::TCarimboLotes(const TSqlImpressao& sql) : m_sql(sql) {}
+TCarimboLotes::~TCarimboLotes() = default;
+
+void TCarimboLotes::Carimba(TF_CertificadoInspecao& form, const QString& tipo) {
+    if (!m_bloco) {
+        m_bloco = std::make_unique<TQuery>();
+        m_bloco->SQL().SetLines(LinhasCarimboLotes(m_sql));
+    }
+    TQuery& bloco = *m_bloco;
+    if (m_sql.Pedidos == TPedidosDoDocumento::PedidoDaLinha) VinculaChavesDaLinha(bloco, form, true);
+    bloco.ParamByName(QStringLiteral("TIPO_DOCUMENTO"))->SetAsString(tipo);
+    bloco.ParamByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsInteger(form.iNumeroCertificado);
+    bloco.ExecSQL();
 }
 
 QString ObservacaoDoMemoEDoPedido(const QString& memo, const QString& doPedido, bool aparaMemo) {

@@ -16,10 +16,12 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace korvo {
 
 class TF_CertificadoInspecao;
+class TQuery;
 
 // How the lines of a family's statements are written: the certificates' indented lines
 // or the full-page guides' flat ones.
@@ -54,6 +56,22 @@ QString TipoDocumento(const TF_CertificadoInspecao& form);
 // Runs the stamping block: the production batches get the document type and the form's
 // iNumeroCertificado. With PedidoDaLinha the keys come from Q_Relatorio's current row.
 void CarimbaLotes(TF_CertificadoInspecao& form, const TSqlImpressao& sql, const QString& tipo);
+
+// The stamping block of a print that stamps row after row: its statement is built once,
+// at the first stamping, and run again with each row's keys (the same statement and
+// values as CarimbaLotes).
+class TCarimboLotes {
+public:
+    explicit TCarimboLotes(const TSqlImpressao& sql);
+    ~TCarimboLotes();
+    TCarimboLotes(const TCarimboLotes&) = delete;
+    TCarimboLotes& operator=(const TCarimboLotes&) = delete;
+    void Carimba(TF_CertificadoInspecao& form, const QString& tipo);
+
+private:
+    TSqlImpressao m_sql;
+    std::unique_ptr<TQuery> m_bloco;
+};
 
 // The observation of the full-page family and the Tarvena guide's memo: Trim of the
 // memo (trimmed first unless aparaMemo is false), a blank and the order's observation.
