@@ -397,6 +397,69 @@ TEST_F(PaginasB, FalqueteGuideUnitFooter) {
 }
 
 
+// ---------------------------------------------------------------- Gelvano and Tarvena guides
+
+// The Gelvano guide with its own footer under METODO_C, 13 rows: 12 on page 1 (11-22),
+// no continuation mark; page 2 the 13th row and the closing line of 73 "*" at 8 (room
+// left); each footer with its page's totals, the row the query stands on, the reference
+// consignee, "S.I.F." at 45 and the numbers from 50, copies "00" at 80, the order
+// observation at (30, 15) and the date on line 32.
+TEST_F(PaginasB, GelvanoGuideOwnFooterOnTwoPagesUnderMetodoC) {
+    Metodo("METODO_C");
+    Pedidos(12, 1, 501);
+    ExecSql(host, "update korvo_ven.parametros set soma_frete_nota = 1");
+    host::PrepareCertificateForm(*form, {1, 2}, 7);
+    form->RororiDateTimeEdit3->SetTime(EncodeTime(6, 45, 0, 0));
+    const TRDprintPaginas p = ImprimeSemPreparar("ex_ImpressaoGuiaTransitoGelvano");
+
+    const auto rodape = [&](int pg, double peso, double qtde) {
+        return C(pg, 23, 25, "1001 a 1002") + C(pg, 23, 55, "0") + C(pg, 23, 71, Peso(peso)) + C(pg, 23, 92, Qtde(qtde)) +
+               C(pg, 23, 107, "0 GRAUS") + C(pg, 24, 31, "RIO VERDE - GO") + C(pg, 24, 95, "FRIGORIFICO DOIS S/A") +
+               C(pg, 25, 28, "MARCA DOIS") + C(pg, 25, 98, "CLIENTE UM LTDA") + C(pg, 26, 45, "S.I.F.") +
+               C(pg, 26, 50, " 1234") + C(pg, 26, 55, " 2222") + C(pg, 26, 97, "FRIGORIFICO DOIS S/A") +
+               C(pg, 27, 30, "Rodoviario - ABC1D23") + C(pg, 27, 92, "BRASILIA - DF") + C(pg, 28, 96, "778899") +
+               C(pg, 28, 40, "06:45:00") + C(pg, 29, 80, "00") + C(pg, 30, 15, "OBS PEDIDO DOIS") +
+               C(pg, 32, 25, Cidade("RIO VERDE"), 16) + C(pg, 32, 77, dia, 16) + C(pg, 32, 95, mes, 16) +
+               C(pg, 32, 126, ano4, 16);
+    };
+    QStringList esperado;
+    for (int i = 1; i <= 12; ++i) esperado += Item(1, 10 + i, "A", i, 10, 68, 92, 9, 108);
+    esperado += rodape(1, 7800 + 12 * 0.25, 78);
+    esperado += Item(2, 11, "B", 1, 10, 68, 92, 9, 108) + C(2, 12, 8, QString(73, '*'), 16);
+    esperado += rodape(2, 100.25, 1);
+    EXPECT_EQ(Celulas(p), esperado);
+    EXPECT_EQ(p.QtePaginas, 2);
+    EXPECT_EQ(form->dTotalQuantidade, 1);
+}
+
+// The Tarvena guide on one page, DIVERSOS on: the memo extended with the first row's order
+// observation (its last line "B OBS PEDIDO UM"), the closing line of 73 "*" at 6, the
+// footer at 27 with the host's totals, the typed consignee as typed, the row's HORA_LACRE,
+// the seal number with the row's SIF, copies "00" and the year's last two digits; the
+// first consignee written back trimmed, and the memo given back joined.
+TEST_F(PaginasB, TarvenaGuideOnePage) {
+    Pedidos(2, 1, 502);
+    host::PrepareCertificateForm(*form, {1, 2}, 7);
+    form->Memo1->SetText("A\r\nB");
+    form->edit_consignatario->setText(" NOVO ");
+    const TRDprintPaginas p = ImprimeSemPreparar("ex_impressao_guia_transito_tarvena");
+
+    const auto item = [](int l, const char* pre, int n) { return Item(1, l, pre, n, 7, 80, 101, 9, 117); };
+    const QStringList esperado =
+        item(15, "A", 1) + item(16, "A", 2) + item(17, "B", 1) + C(1, 18, 6, QString(73, '*'), 16) +
+        C(1, 19, 6, "OBS : ", 16) + C(1, 19, 6, "      A", 16) + C(1, 20, 6, "      B OBS PEDIDO UM", 16) +
+        C(1, 27, 26, "1001 a 1002") + C(1, 27, 53, "0") + C(1, 27, 80, Peso(400.75)) + C(1, 27, 101, Qtde(4)) +
+        C(1, 27, 116, "0 GRAUS") + C(1, 29, 40, "RIO VERDE - GO") + C(1, 29, 104, "FRIGORIFICO DOIS S/A") +
+        C(1, 30, 40, "MARCA DOIS") + C(1, 30, 104, " NOVO ") + C(1, 31, 40, "ESTAB DOIS") +
+        C(1, 31, 104, "FRIGORIFICO DOIS S/A") + C(1, 32, 39, "Rodoviario - ABC1D23") + C(1, 32, 104, "DIVERSOS") +
+        C(1, 33, 49, "08:15") + C(1, 33, 105, "778899 / S.I.F 2222") + C(1, 34, 89, "00") +
+        C(1, 40, 49, Cidade("RIO VERDE"), 16) + C(1, 40, 99, dia, 16) + C(1, 40, 113, mes, 16) +
+        C(1, 40, 143, ano4.right(2), 16);
+    EXPECT_EQ(Celulas(p), esperado);
+    EXPECT_EQ(form->sPrimeiroConsignatario, "NOVO");
+    EXPECT_EQ(form->Memo1->Text(), "A B");
+}
+
 // ---------------------------------------------------------------- pages without rows
 
 // Under METODO_C the footers show the form's page totals; a page that holds only memo
