@@ -19,19 +19,6 @@ namespace {
 constexpr int kFonte = 64;
 constexpr int kFonteData = 16;
 
-// Memo1 extended for one print gets, on every way out, JuntaLinhas of the text it had.
-class TMemoDevolvido {
-public:
-    TMemoDevolvido(TMemo& memo) : m(memo), salvo(JuntaLinhas(memo.Text())) {}
-    ~TMemoDevolvido() { m.SetText(JuntaLinhas(salvo)); }
-    TMemoDevolvido(const TMemoDevolvido&) = delete;
-    TMemoDevolvido& operator=(const TMemoDevolvido&) = delete;
-
-private:
-    TMemo& m;
-    QString salvo;
-};
-
 class TImpressaoCompacta {
 public:
     TImpressaoCompacta(TF_CertificadoInspecao* form, TF_CertificadoInspecaoAvulsa* avulsa, const TLayoutCompacto& layout)
@@ -94,7 +81,8 @@ void TImpressaoCompacta::Executa() {
     Cabecalho();
     std::optional<TMemoDevolvido> devolve;
     if (lay.MemoComObservacaoDoPedido) {
-        devolve.emplace(memo);
+        // Memo1 extended for one print gets, on every way out, JuntaLinhas of the text it had.
+        devolve.emplace(memo, JuntaLinhas(memo.Text()));
         const QString doPedido = Campo("OBSERVACAO_CERTIFICADO");
         if (!Trim(doPedido).isEmpty()) memo.SetText(ObservacaoDoMemoEDoPedido(memo.Text(), doPedido));
     }

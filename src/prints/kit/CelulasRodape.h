@@ -47,7 +47,7 @@ enum TCampoRodape : int {
     cpQuantidade,         // TValoresRodape::Quantidade, ",0.00" right-aligned to Largura (9 when 0)
     cpGraus, cpPontoEmbarque, cpRemetente, cpMarca, cpConsignatario, cpOrigem,
     cpEmbarcador, cpEmbarcadorCabecalho, cpEmbarcadorDaLinha, cpPlaca, cpMeioTransporte, cpDestino,
-    cpHoraLacre,          // the form's seal time (empty when 0)
+    cpHoraLacre,          // the form's seal time (the compact prints leave it empty at 0)
     cpHoraLacreDaLinha,   // HORA_LACRE of the row
     cpNumeroLacre, cpVias,
     cpObservacao1, cpObservacao2, cpObsGeral,

@@ -137,6 +137,10 @@ QString ObservacaoDoMemoEDoPedido(const QString& memo, const QString& doPedido, 
     return Trim((aparaMemo ? Trim(memo) : memo) + QLatin1Char(' ') + doPedido);
 }
 
+TMemoDevolvido::TMemoDevolvido(TMemo& memo, QString devolvido) : m_memo(memo), m_devolvido(std::move(devolvido)) {}
+
+TMemoDevolvido::~TMemoDevolvido() { m_memo.SetText(m_devolvido); }
+
 QString JuntaObservacao(const QStringList& partes, const QString& separador, const QString& prefixo) {
     QStringList aparadas;
     for (const QString& p : partes) aparadas << Trim(p);

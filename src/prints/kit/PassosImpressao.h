@@ -21,6 +21,7 @@
 namespace korvo {
 
 class TF_CertificadoInspecao;
+class TMemo;
 class TQuery;
 
 // How the lines of a family's statements are written: the certificates' indented lines
@@ -76,6 +77,20 @@ private:
 // The observation of the full-page family and the Tarvena guide's memo: Trim of the
 // memo (trimmed first unless aparaMemo is false), a blank and the order's observation.
 QString ObservacaoDoMemoEDoPedido(const QString& memo, const QString& doPedido, bool aparaMemo = true);
+
+// A memo joined or rewritten for one print gets the text given back when the guard goes,
+// however the print ends (the family decides which text: its own, trimmed, JuntaLinhas).
+class TMemoDevolvido {
+public:
+    TMemoDevolvido(TMemo& memo, QString devolvido);
+    ~TMemoDevolvido();
+    TMemoDevolvido(const TMemoDevolvido&) = delete;
+    TMemoDevolvido& operator=(const TMemoDevolvido&) = delete;
+
+private:
+    TMemo& m_memo;
+    QString m_devolvido;
+};
 
 // The observation of the compact family: the parts, each trimmed, joined with the
 // separator, JuntaLinhas of the result (every line trimmed, one blank after each), and

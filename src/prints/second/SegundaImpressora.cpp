@@ -21,28 +21,6 @@ namespace {
 // The page breaks of a print; one footer cell is printed only in one of them.
 enum class TQuebra { Itens, Nota, AntesDosAsteriscos, Observacao, Final };
 
-// Gives the memo its text back when the print ends, however it ends.
-class TMemoDevolvido {
-public:
-    TMemoDevolvido() = default;
-    TMemoDevolvido(const TMemoDevolvido&) = delete;
-    TMemoDevolvido& operator=(const TMemoDevolvido&) = delete;
-    ~TMemoDevolvido() { Devolve(); }
-    void Guarda(TMemo* memo, const QString& texto) {
-        m_memo = memo;
-        m_texto = texto;
-    }
-    void Devolve() {
-        if (!m_memo) return;
-        m_memo->SetText(m_texto);
-        m_memo = nullptr;
-    }
-
-private:
-    TMemo* m_memo = nullptr;
-    QString m_texto;
-};
-
 class TImpressaoSegunda {
 public:
     TImpressaoSegunda(TF_CertificadoInspecao& form, const TLayoutSegunda& layout)
@@ -99,7 +77,7 @@ private:
     bool blocoNaPagina = false;   // the reserved block closes the current page
     double notaAtual = 0;
     std::optional<QString> notasDoRodape;
-    TMemoDevolvido memoDevolvido;
+    std::optional<TMemoDevolvido> memoDevolvido;   // the memo's text back, however the print ends
 };
 
 void TImpressaoSegunda::Executa() {
@@ -150,7 +128,7 @@ void TImpressaoSegunda::Executa() {
         f.bDiversosVerificado = false;
         f.bDiversos = false;
     }
-    memoDevolvido.Devolve();
+    memoDevolvido.reset();
 }
 
 void TImpressaoSegunda::AplicaPreset() {
@@ -221,7 +199,7 @@ TDateTime TImpressaoSegunda::DataDoDocumento() const {
 void TImpressaoSegunda::JuntaMemo() {
     if (!lay.JuncaoMemo.Junta) return;
     const QString texto = f.Memo1->Text();
-    memoDevolvido.Guarda(f.Memo1, lay.JuncaoMemo.GuardaAparado ? Trim(texto) : texto);
+    memoDevolvido.emplace(*f.Memo1, lay.JuncaoMemo.GuardaAparado ? Trim(texto) : texto);
     const QString doPedido = Campo(QStringLiteral("OBSERVACAO_CERTIFICADO"));
     if (Trim(doPedido).isEmpty()) return;
     f.Memo1->SetText(ObservacaoDoMemoEDoPedido(texto, doPedido, lay.JuncaoMemo.AparaMemo));
