@@ -22,9 +22,11 @@
 #include "host/U_Datamodule_Library.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/ProcessEnd.h"
 #include "platform/ui/ExceptionHandler.h"
 #include "prints/kit/LibraryExports.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 
@@ -48,6 +50,28 @@ void freeAndClear(T*& global) {
     delete object;
 }
 
+void endLibrary();
+
+// Whether applicationEnding is among the application's post routines.
+bool g_postRoutineAdded = false;
+
+// Runs when the host's application object goes (its destructor calls the post routines
+// before it takes anything down): the library's objects go while the application and
+// everything they need still exist. The application is running its list of post routines
+// already: this one is not removed from it again.
+void applicationEnding() {
+    g_postRoutineAdded = false;
+    endLibrary();
+}
+
+// Adds applicationEnding as the first of the application's post routines to run (they run
+// in the reverse order of their adding).
+void addPostRoutine() {
+    if (g_postRoutineAdded) qRemovePostRoutine(applicationEnding);
+    qAddPostRoutine(applicationEnding);
+    g_postRoutineAdded = true;
+}
+
 void startUp() {
     // The shared library's own initialisation has already registered what the library
     // finds by name; what remains is to create the library-wide objects.
@@ -58,8 +82,13 @@ void startUp() {
     // The field maps of the boleto-registration API.
     CriarCamposDeDadosParaJSON();
 #endif
-    if (!QCoreApplication::instance())
-        throw Exception(QStringLiteral("The host must create its QApplication before it loads the library"));
+    // The forms are widgets: creating one without a widget application (a plain
+    // QCoreApplication, or none at all) would end the host's process. Nothing is created;
+    // the failure waits for the first DBSync.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw Exception(QStringLiteral("A biblioteca precisa de uma QApplication: o programa hospedeiro deve criá-la "
+                                       "antes de carregar a biblioteca."));
+    addPostRoutine();
     // Created in this order. The search dialogs are top-level windows, owned through their
     // globals (a window cannot be a child of the non-widget owner object); the data module
     // is owned by the library's application object.
@@ -78,14 +107,21 @@ void startUp() {
 
 #ifndef KORVO_WITHOUT_RECEIVING
 // The receiving list forms shown without a modal loop: each stays open after the export
-// returns and goes when the user closes it, or at the latest with the library.
+// returns and goes when the user closes it, or at the latest with the library. The list
+// is made at the load, before the library's lifetime, so that it goes after it.
 QList<QPointer<TF_CadastroRecepcaoProduto>>& formasSemModal() {
     static QList<QPointer<TF_CadastroRecepcaoProduto>> formas;
     return formas;
 }
 #endif
 
-void releaseAll() {
+// Frees every object the library made: the forms and the data module in the order of the
+// release, then the field maps of the boleto API and the owner object. Nothing is left for
+// the unload or the end of the process to free.
+void endLibrary() {
+    // Once ended, nothing is left for the application's end to free.
+    if (g_postRoutineAdded && QCoreApplication::instance()) qRemovePostRoutine(applicationEnding);
+    g_postRoutineAdded = false;
 #ifndef KORVO_WITHOUT_RECEIVING
     for (QPointer<TF_CadastroRecepcaoProduto>& f : formasSemModal()) delete f.data();
     formasSemModal().clear();
@@ -100,7 +136,35 @@ void releaseAll() {
     SetExceptionHandler(nullptr);
     freeAndClear(F_Erro);
     freeAndClear(DataModule_Library);
+#ifndef KORVO_WITHOUT_BOLETO
+    LiberarCamposDeDadosParaJSON();
+#endif
+    freeAndClear(LibraryApplication);
 }
+
+// Ends the library's life when the host unloads it (dlclose) or when the process ends, for
+// a host that did not call LibExit. It is registered at the end of the load, so it runs
+// before everything that existed then goes: at dlclose before the library's own statics,
+// at the end of the process before those of Qt and of the shared layers made until the
+// load. When the host's application has gone, its end has already freed the forms, and
+// what is left needs only what existed at the load. When the process ends from inside the
+// host's application (an exit with the application still there), the statics made since
+// the load are already gone and freeing a widget would need them: the forms and the owner
+// object go with the process; the field maps, made at the load, are still freed.
+struct TLibraryLifetime {
+    ~TLibraryLifetime() {
+        try {
+            if (ProcessEnding() && QCoreApplication::instance()) {
+#ifndef KORVO_WITHOUT_BOLETO
+                LiberarCamposDeDadosParaJSON();
+#endif
+                return;
+            }
+            endLibrary();
+        } catch (...) {
+        }
+    }
+};
 
 // Runs when the host loads the library. Nothing may escape: a failure is kept and
 // raised by the first DBSync.
@@ -110,19 +174,12 @@ __attribute__((constructor)) void libraryLoad() {
     } catch (...) {
         if (LibraryApplication) LibraryApplication->StartupFailure = std::current_exception();
     }
-}
-
-// Runs when the host unloads the library: objects that LibExit did not free must not
-// outlive the code of their classes.
-__attribute__((destructor)) void libraryUnload() {
-    try {
-        releaseAll();
-#ifndef KORVO_WITHOUT_BOLETO
-        LiberarCamposDeDadosParaJSON();
+    // What the library's end reads is made before its lifetime, so that it goes after it.
+#ifndef KORVO_WITHOUT_RECEIVING
+    formasSemModal();
 #endif
-    } catch (...) {
-    }
-    freeAndClear(LibraryApplication);
+    static TLibraryLifetime lifetime;
+    WatchProcessEnd();
 }
 
 int languageOf(const TDatabase* db) {
@@ -144,6 +201,10 @@ KORVO_EXPORT void DBSync(void*, QSqlDatabase* host, void*) {
     SetExceptionHandler([](const std::exception& e) {
         if (F_Erro) F_Erro->Translate(nullptr, e);
     });
+    // The library now keeps the host's connection: it lets go of it before Qt's own clean-up
+    // of the connections at the end of the host's application, which the host may have
+    // begun to use after the library loaded.
+    addPostRoutine();
     TDatabase* db = DataModule_Library->Database1;
     db->CloseDataSets();
     db->Close();
@@ -162,7 +223,7 @@ KORVO_EXPORT void DBSync(void*, QSqlDatabase* host, void*) {
 }
 
 KORVO_EXPORT void LibExit() {
-    releaseAll();
+    endLibrary();
 }
 
 #ifndef KORVO_WITHOUT_RECEIVING

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTimer>
 #include <QPushButton>
 #include <dlfcn.h>
@@ -64,12 +65,14 @@ protected:
 
 } // namespace
 
-// Every export built so far, by its exact name; the print exports among them are names
-// of the library's design.
+// Every export of the library's design, by its exact name, case included. The list is the
+// design's own, written here apart from the one the library's header gives its hosts: a
+// name mistyped there must not pass here; the print names of the two lists must agree.
 TEST_F(Lifecycle, ExportsResolveByExactName) {
     const char* built[] = {
         "DBSync",
         "LibExit",
+        "Ex_F_CadastroRecepcaoProduto",
         "ex_impressao_certificado_sanitario_avulso_calvessa",
         "ex_impressao_certificado_sanitario_mirtaldo",
         "ex_impressao_certificado_sanitario_mirtaldonorte",
@@ -116,6 +119,7 @@ TEST_F(Lifecycle, ExportsResolveByExactName) {
     }();
     EXPECT_EQ(design.size(), 38);
     EXPECT_EQ(design.removeDuplicates(), 0);
+    EXPECT_EQ(std::size(built), 41u);
     Library lib;
     for (const char* name : built) {
         EXPECT_NE(dlsym(lib.handle, name), nullptr) << name;
@@ -146,23 +150,47 @@ void destroyedHook(QObject* o) {
 
 extern quintptr qtHookData[];
 
+namespace {
+
+// Records the objects made, and not yet destroyed, while it exists.
+struct ObjectWatch {
+    ObjectWatch() {
+        g_made = &made;
+        qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&madeHook);
+        qtHookData[kRemoveQObjectHook] = reinterpret_cast<quintptr>(&destroyedHook);
+    }
+    ~ObjectWatch() {
+        qtHookData[kAddQObjectHook] = add;
+        qtHookData[kRemoveQObjectHook] = remove;
+        g_made = nullptr;
+    }
+    // The library's own classes among the objects that still exist.
+    QStringList libraryObjects() const {
+        QStringList l;
+        for (QObject* o : made)
+            if (QByteArray(o->metaObject()->className()).startsWith("korvo::")) l << o->objectName();
+        return l;
+    }
+    const quintptr add = qtHookData[kAddQObjectHook], remove = qtHookData[kRemoveQObjectHook];
+    std::vector<QObject*> made;
+};
+
+} // namespace
+
 // At load: the owner object, then the four search dialogs, the error dialog and the data
 // module, in that order and with their captions; and the library's short date format.
 TEST_F(Lifecycle, StartUpMakesTheLibraryObjectsInOrderAndSetsTheDateFormat) {
     korvo::FormatSettings().ShortDateFormat = QStringLiteral("yyyy-mm-dd");
     std::vector<QObject*> made;
-    g_made = &made;
-    const quintptr add = qtHookData[kAddQObjectHook], remove = qtHookData[kRemoveQObjectHook];
-    qtHookData[kAddQObjectHook] = reinterpret_cast<quintptr>(&madeHook);
-    qtHookData[kRemoveQObjectHook] = reinterpret_cast<quintptr>(&destroyedHook);
     std::unique_ptr<Library> lib;
-    try {
-        lib = std::make_unique<Library>();
-    } catch (...) {
+    {
+        ObjectWatch watch;
+        try {
+            lib = std::make_unique<Library>();
+        } catch (...) {
+        }
+        made = watch.made;
     }
-    qtHookData[kAddQObjectHook] = add;
-    qtHookData[kRemoveQObjectHook] = remove;
-    g_made = nullptr;
     ASSERT_TRUE(lib);
     QStringList objects;
     for (QObject* o : made) {
@@ -185,6 +213,19 @@ TEST_F(Lifecycle, StartUpMakesTheLibraryObjectsInOrderAndSetsTheDateFormat) {
         if (auto* w = qobject_cast<QWidget*>(o)) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " is shown";
     EXPECT_EQ(korvo::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
     lib->libExit();
+}
+
+// LibExit frees every object the library made, its owner object included: nothing is left
+// for the unload or the end of the process to free.
+TEST_F(Lifecycle, LibExitLeavesNoObjectOfTheLibrary) {
+    ObjectWatch watch;
+    Library lib;
+    lib.dbSync(nullptr, &host, nullptr);
+    EXPECT_TRUE(watch.libraryObjects().contains("DataModule_Library"));
+    lib.libExit();
+    EXPECT_EQ(watch.libraryObjects(), QStringList());
+    lib.libExit();
+    EXPECT_EQ(watch.libraryObjects(), QStringList()) << "a second LibExit frees nothing";
 }
 
 // DBSync installs the error dialog as the handler of the exceptions of the library's
@@ -310,6 +351,73 @@ TEST_F(Lifecycle, StartupFailureIsRaisedByTheFirstDBSync) {
     lib.libExit();
     lib.unload();
     QFile::remove(ini);
+}
+
+namespace {
+
+struct Ending {
+    QStringList lines;
+    QString errors;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+};
+
+// Runs the small host of ExitHost.cpp as a process of its own.
+Ending RunExitHost(const QString& application, const QString& ending) {
+    QProcess p;
+#ifdef KORVO_EXIT_HOST_LSAN_SUPPRESSIONS
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" KORVO_EXIT_HOST_LSAN_SUPPRESSIONS));
+    p.setProcessEnvironment(env);
+#endif
+    p.start(QStringLiteral(KORVO_EXIT_HOST), {application, ending});
+    Ending e;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        e.errors = QStringLiteral("did not end");
+        return e;
+    }
+    e.lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    e.errors = QString::fromUtf8(p.readAllStandardError());
+    e.status = p.exitStatus();
+    e.code = p.exitCode();
+    return e;
+}
+
+const QStringList kEndings = {"libexit-exit", "exit", "libexit-dlclose-exit", "dlclose-exit", "exit-in-app"};
+
+// Runs the small host with the application and each ending; each process must end with
+// status 0, no signal, and the lines given.
+void ExpectCleanEndings(const QString& application, const QStringList& lines) {
+    for (const QString& ending : kEndings) {
+        SCOPED_TRACE((application + QLatin1Char(' ') + ending).toStdString());
+        const Ending e = RunExitHost(application, ending);
+        EXPECT_EQ(e.status, QProcess::NormalExit) << "ended by a signal: " << e.errors.toStdString();
+        EXPECT_EQ(e.code, 0) << e.errors.toStdString();
+        EXPECT_EQ(e.lines, lines) << e.errors.toStdString();
+    }
+}
+
+} // namespace
+
+// However the host ends, its process exits with status 0 and no signal: after LibExit nothing
+// is left to free; without it the library lets go of its objects (a modeless form left open
+// among them) while the application they need exists, at dlclose as at the end of the host's
+// application, and leaves them to the process when it ends from inside the application.
+TEST_F(Lifecycle, TheHostProcessEndsCleanlyInEveryOrder) {
+    ExpectCleanEndings(QStringLiteral("widgets"), {"DBSync: ok", "Ex_F_CadastroRecepcaoProduto: ok"});
+}
+
+// A host with a plain QCoreApplication, or with no application object at all: the load
+// creates nothing that needs widgets (Qt would abort the process), keeps the failure, and
+// the first DBSync raises it; the process still ends cleanly in every order.
+TEST_F(Lifecycle, AHostWithoutAWidgetApplicationGetsTheFailureFromDBSync) {
+    const QStringList failure = {QStringLiteral("DBSync: Exception: A biblioteca precisa de uma QApplication: o programa "
+                                                "hospedeiro deve criá-la antes de carregar a biblioteca.")};
+    ExpectCleanEndings(QStringLiteral("core"), failure);
+    ExpectCleanEndings(QStringLiteral("none"), failure);
 }
 
 namespace {

@@ -13,9 +13,12 @@ namespace korvo {
 
 namespace {
 
+// The databases by name. The list is never destroyed: a database or dataset of a plug-in
+// may be freed as the process ends, after the statics of this layer are gone, and it still
+// unregisters from the list.
 std::vector<TDatabase*>& registry() {
-    static std::vector<TDatabase*> databases;
-    return databases;
+    static auto* databases = new std::vector<TDatabase*>();
+    return *databases;
 }
 
 [[noreturn]] void raise(const QSqlError& e) {

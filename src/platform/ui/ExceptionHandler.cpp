@@ -7,9 +7,11 @@
 namespace korvo {
 
 namespace {
+// Never destroyed: a plug-in clears its handler when it is released, which may be as the
+// process ends, after the statics of this layer are gone.
 ExceptionHandler& handler() {
-    static ExceptionHandler h;
-    return h;
+    static auto* h = new ExceptionHandler();
+    return *h;
 }
 } // namespace
 
