@@ -1,5 +1,6 @@
 // A 2,000-row certificate printed against the private server: wall and client CPU time
-// per page, the statements sent per row, and the statements the server prepared and
+// per page (and the kernel's share of that CPU: the socket calls of each round trip), the
+// statements sent per row, and the statements the server prepared and
 // executed per row on the print's own connection (its session counters Com_stmt_prepare
 // and Com_stmt_execute). Not run by the tests; start the server first
 // (KORVO_DB_DIR=<build>/testdb scripts/db.sh restart-fresh).
