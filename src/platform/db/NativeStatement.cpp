@@ -50,7 +50,7 @@ TColumn columnOf(const MYSQL_FIELD& f) {
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL: type = QMetaType::Double; c.kind = TKind::Real; break;
     case MYSQL_TYPE_DATE: type = QMetaType::QDate; c.kind = TKind::Time; break;
-    case MYSQL_TYPE_TIME: type = QMetaType::QTime; c.kind = TKind::Time; break;
+    case MYSQL_TYPE_TIME: break;   // a text: a time of day can exceed 24 hours
     case MYSQL_TYPE_DATETIME:
     case MYSQL_TYPE_TIMESTAMP: type = QMetaType::QDateTime; c.kind = TKind::Time; break;
     case MYSQL_TYPE_STRING:
@@ -259,13 +259,9 @@ struct TNativeStatement::Impl {
             return QVariant::fromValue(static_cast<qint64>(b.whole));
         case TKind::Time: {
             const MYSQL_TIME& t = b.time;
-            const QDate date = c.type.id() == QMetaType::QTime ? QDate() : QDate(int(t.year), int(t.month), int(t.day));
-            const QTime time = c.type.id() == QMetaType::QDate
-                                   ? QTime()
-                                   : QTime(int(t.hour), int(t.minute), int(t.second), int(t.second_part / 1000));
-            if (c.type.id() == QMetaType::QDateTime) return QDateTime(date, time);
+            const QDate date(int(t.year), int(t.month), int(t.day));
             if (c.type.id() == QMetaType::QDate) return date;
-            return time;
+            return QDateTime(date, QTime(int(t.hour), int(t.minute), int(t.second), int(t.second_part / 1000)));
         }
         case TKind::Real: {
             bool ok = false;
