@@ -214,6 +214,35 @@ TEST_F(PreparedTest, AnExecutionIsNotPrecededByAReset) {
     EXPECT_EQ(counter("reset"), resets);
 }
 
+// A procedure that returns two results: the layer reads the first, reads past the second,
+// and the connection serves the next statements (the same one again among them); an error
+// raised after the first result is the statement's error.
+TEST_F(PreparedTest, ResultsAfterTheFirstAreReadPastAndTheirErrorsRaised) {
+    ExecSql(conn, "CREATE OR REPLACE PROCEDURE korvo.p_prep_dois(p_id NUMBER) AS BEGIN "
+                  "SELECT txt FROM korvo.t_prep WHERE id = p_id; "
+                  "SELECT count(*) FROM korvo.t_prep; "
+                  "IF p_id = 9 THEN INSERT INTO korvo.t_prep (id, txt) VALUES (1, 'dup'); END IF; END");
+    auto call = query({"CALL korvo.p_prep_dois(:id)"});
+    for (qint64 id : {1, 2}) {
+        call->Close();
+        call->ParamByName("id")->SetAsInteger(id);
+        call->Open();
+        ASSERT_EQ(call->RecordCount(), 1);
+        EXPECT_EQ(call->Fields(0)->AsString(), id == 1 ? "um" : "dois");
+    }
+    EXPECT_EQ(value("select count(*) from korvo.t_prep"), "2");
+    call->Close();
+    call->ParamByName("id")->SetAsInteger(9);
+    try {
+        call->Open();
+        FAIL() << "no error";
+    } catch (const korvo::EDatabaseError& e) {
+        EXPECT_EQ(e.NativeCode(), 1062) << e.Message().toStdString();
+    }
+    EXPECT_EQ(textOf(*query({select}), 2), "dois");
+    ExecSql(conn, "DROP PROCEDURE IF EXISTS korvo.p_prep_dois");
+}
+
 // Every kind of value the layer binds reaches the server as it was given (read back
 // through the text protocol), and comes back through the prepared statement with its type:
 // UTF-8 texts, empty text as NULL, whole and fractional numbers, dates with their time,
