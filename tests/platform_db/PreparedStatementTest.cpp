@@ -214,6 +214,35 @@ TEST_F(PreparedTest, AnExecutionIsNotPrecededByAReset) {
     EXPECT_EQ(counter("reset"), resets);
 }
 
+// A procedure that returns two results: the layer reads the first, reads past the second,
+// and the connection serves the next statements (the same one again among them); an error
+// raised after the first result is the statement's error.
+TEST_F(PreparedTest, ResultsAfterTheFirstAreReadPastAndTheirErrorsRaised) {
+    ExecSql(conn, "CREATE OR REPLACE PROCEDURE korvo.p_prep_dois(p_id NUMBER) AS BEGIN "
+                  "SELECT txt FROM korvo.t_prep WHERE id = p_id; "
+                  "SELECT count(*) FROM korvo.t_prep; "
+                  "IF p_id = 9 THEN INSERT INTO korvo.t_prep (id, txt) VALUES (1, 'dup'); END IF; END");
+    auto call = query({"CALL korvo.p_prep_dois(:id)"});
+    for (qint64 id : {1, 2}) {
+        call->Close();
+        call->ParamByName("id")->SetAsInteger(id);
+        call->Open();
+        ASSERT_EQ(call->RecordCount(), 1);
+        EXPECT_EQ(call->Fields(0)->AsString(), id == 1 ? "um" : "dois");
+    }
+    EXPECT_EQ(value("select count(*) from korvo.t_prep"), "2");
+    call->Close();
+    call->ParamByName("id")->SetAsInteger(9);
+    try {
+        call->Open();
+        FAIL() << "no error";
+    } catch (const korvo::EDatabaseError& e) {
+        EXPECT_EQ(e.NativeCode(), 1062) << e.Message().toStdString();
+    }
+    EXPECT_EQ(textOf(*query({select}), 2), "dois");
+    ExecSql(conn, "DROP PROCEDURE IF EXISTS korvo.p_prep_dois");
+}
+
 // Every kind of value the layer binds reaches the server as it was given (read back
 // through the text protocol), and comes back through the prepared statement with its type:
 // UTF-8 texts, empty text as NULL, whole and fractional numbers, dates with their time,
@@ -221,10 +250,10 @@ TEST_F(PreparedTest, AnExecutionIsNotPrecededByAReset) {
 TEST_F(PreparedTest, ValuesGoAndComeBackWithTheirTypes) {
     ExecSql(conn, "DROP TABLE IF EXISTS korvo.t_tipos");
     ExecSql(conn, "CREATE TABLE korvo.t_tipos (id NUMBER(10), inteiro NUMBER(15), valor NUMBER(12,3), "
-                  "texto VARCHAR2(20), vazio VARCHAR2(5), longo CLOB, dados BLOB, quando DATE, real_ DOUBLE)");
+                  "texto VARCHAR2(20), vazio VARCHAR2(5), longo CLOB, dados BLOB, quando DATE, real_ DOUBLE, hora TIME)");
     const QString longo = QString(70000, QLatin1Char('z')) + QStringLiteral("ç");
     const QByteArray dados("\x00\xff" "A", 3);
-    auto ins = query({"insert into korvo.t_tipos values (:id, :inteiro, :valor, :texto, :vazio, :longo, :dados, :quando, :real_)"});
+    auto ins = query({"insert into korvo.t_tipos values (:id, :inteiro, :valor, :texto, :vazio, :longo, :dados, :quando, :real_, :hora)"});
     ins->ParamByName("id")->SetAsInteger(1);
     ins->ParamByName("inteiro")->SetAsInteger(123456789012LL);
     ins->ParamByName("valor")->SetAsFloat(1234.5);
@@ -234,10 +263,11 @@ TEST_F(PreparedTest, ValuesGoAndComeBackWithTheirTypes) {
     ins->ParamByName("dados")->SetAsBlob(dados);
     ins->ParamByName("quando")->SetAsDateTime(korvo::EncodeDate(2026, 3, 5) + korvo::EncodeTime(10, 20, 30, 0));
     ins->ParamByName("real_")->SetAsFloat(0.1);
+    ins->ParamByName("hora")->SetAsString("10:20:30");
     ins->ExecSQL();
     EXPECT_EQ(ins->RowsAffected(), 1);
     // The second row: NULL of every kind.
-    for (const char* p : {"inteiro", "valor", "texto", "vazio", "longo", "dados", "quando", "real_"}) ins->ParamByName(p)->Clear();
+    for (const char* p : {"inteiro", "valor", "texto", "vazio", "longo", "dados", "quando", "real_", "hora"}) ins->ParamByName(p)->Clear();
     ins->ParamByName("id")->SetAsInteger(2);
     ins->ExecSQL();
 
@@ -272,8 +302,11 @@ TEST_F(PreparedTest, ValuesGoAndComeBackWithTheirTypes) {
         EXPECT_EQ(sel->FieldByName("dados")->AsBytes(), dados);
         EXPECT_DOUBLE_EQ(sel->FieldByName("quando")->AsDateTime(), korvo::EncodeDate(2026, 3, 5) + korvo::EncodeTime(10, 20, 30, 0));
         EXPECT_DOUBLE_EQ(sel->FieldByName("real_")->AsFloat(), 0.1);
+        // A time of day is a text (it can exceed 24 hours).
+        EXPECT_EQ(sel->FieldByName("hora")->DataType(), korvo::TFieldType::ftString);
+        EXPECT_EQ(sel->FieldByName("hora")->AsString(), "10:20:30");
         sel->Next();
-        for (const char* c : {"inteiro", "valor", "texto", "longo", "dados", "quando", "real_"})
+        for (const char* c : {"inteiro", "valor", "texto", "longo", "dados", "quando", "real_", "hora"})
             EXPECT_TRUE(sel->FieldByName(QLatin1String(c))->IsNull()) << c;
     }
     ExecSql(conn, "DROP TABLE IF EXISTS korvo.t_tipos");

@@ -1,5 +1,7 @@
 // A 2,000-row certificate printed against the private server: wall and client CPU time
-// per page, the statements sent per row, and the statements the server prepared and
+// per page (and the kernel's share of that CPU: the socket calls of each round trip), the
+// private server's CPU time per page, the
+// statements sent per row, and the statements the server prepared and
 // executed per row on the print's own connection (its session counters Com_stmt_prepare
 // and Com_stmt_execute). Not run by the tests; start the server first
 // (KORVO_DB_DIR=<build>/testdb scripts/db.sh restart-fresh).
@@ -12,12 +14,14 @@
 #include "prints/kit/U_CertificadoInspecao.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +56,12 @@ void Carga(QSqlDatabase db) {
     db.commit();
 }
 
+QVariant QueryValueOf(QSqlDatabase db, const char* sql) {
+    QSqlQuery q(db);
+    if (!q.exec(QLatin1String(sql)) || !q.next()) throw std::runtime_error(q.lastError().text().toStdString());
+    return q.value(0);
+}
+
 // The session's counter of that name, read on the connection itself.
 double Contador(QSqlDatabase db, const char* nome) {
     QSqlQuery q(db);
@@ -65,6 +75,23 @@ double SegundosCpu() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// CPU time of the private server's process, from its pid file (the server is on this
+// machine and serves only this run): what the statements cost the server.
+double SegundosServidor(QSqlDatabase db) {
+    static qint64 pid = 0;
+    if (pid == 0) {
+        QFile f(QueryValueOf(db, "SELECT @@pid_file").toString());
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("the server's pid file cannot be read");
+        pid = f.readAll().trimmed().toLongLong();
+    }
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) throw std::runtime_error("the server's process cannot be read");
+    // Fields 14 and 15 (user and system ticks) follow the command name in parentheses.
+    const QByteArray linha = stat.readAll();
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    return double(campos.at(11).toLongLong() + campos.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
 // The part of it spent in the kernel (system calls: the socket to the server, mostly).
@@ -85,7 +112,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
     form->RDprint1->SetTamanhoQteLinhas(66);
     form->RDprint1->SetTamanhoQteColunas(160);
 
-    double segundos = 0, segundosCpu = 0, segundosSistema = 0, preparadas = 0, executadas = 0;
+    double segundos = 0, segundosCpu = 0, segundosSistema = 0, segundosServidor = 0, preparadas = 0, executadas = 0;
     quint64 instrucoes = 0;
     int paginas = 0;
     for (auto _ : state) {
@@ -96,6 +123,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
         const quint64 antes = korvo::TQuery::StatementsSent();
         const double preparadasAntes = Contador(db, "Com_stmt_prepare");
         const double executadasAntes = Contador(db, "Com_stmt_execute");
+        const double servidorAntes = SegundosServidor(db);
         state.ResumeTiming();
         const double cpuInicio = SegundosCpu();
         const double sistemaInicio = SegundosSistema();
@@ -106,6 +134,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
         segundosSistema += SegundosSistema() - sistemaInicio;
         instrucoes += korvo::TQuery::StatementsSent() - antes;
         state.PauseTiming();
+        segundosServidor += SegundosServidor(db) - servidorAntes;
         preparadas += Contador(db, "Com_stmt_prepare") - preparadasAntes;
         executadas += Contador(db, "Com_stmt_execute") - executadasAntes;
         state.ResumeTiming();
@@ -116,6 +145,7 @@ void BM_Certificado2000Linhas(benchmark::State& state) {
     state.counters["ms_per_page"] = 1000.0 * segundos / paginas;
     state.counters["cpu_ms_per_page"] = 1000.0 * segundosCpu / paginas;
     state.counters["sys_cpu_ms_per_page"] = 1000.0 * segundosSistema / paginas;
+    state.counters["server_cpu_ms_per_page"] = 1000.0 * segundosServidor / paginas;
     state.counters["statements_per_row"] = double(instrucoes) / double(state.iterations()) / kLinhas;
     state.counters["prepares_per_row"] = preparadas / double(state.iterations()) / kLinhas;
     state.counters["executes_per_row"] = executadas / double(state.iterations()) / kLinhas;

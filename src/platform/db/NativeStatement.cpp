@@ -50,7 +50,7 @@ TColumn columnOf(const MYSQL_FIELD& f) {
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL: type = QMetaType::Double; c.kind = TKind::Real; break;
     case MYSQL_TYPE_DATE: type = QMetaType::QDate; c.kind = TKind::Time; break;
-    case MYSQL_TYPE_TIME: type = QMetaType::QTime; c.kind = TKind::Time; break;
+    case MYSQL_TYPE_TIME: break;   // a text: a time of day can exceed 24 hours
     case MYSQL_TYPE_DATETIME:
     case MYSQL_TYPE_TIMESTAMP: type = QMetaType::QDateTime; c.kind = TKind::Time; break;
     case MYSQL_TYPE_STRING:
@@ -122,9 +122,24 @@ struct TNativeStatement::Impl {
     std::vector<TParamBuffer> params;
     std::vector<MYSQL_BIND> resultBinds;
     std::vector<TColumnBuffer> results;
+    bool columnsPerExecution = false;
     bool returnsRows = false;
     bool resultOpen = false;
     qint64 rowsAffected = 0;
+
+    // The result columns as the server describes them now, with their buffers.
+    void readColumns() {
+        columns.clear();
+        if (MYSQL_RES* meta = mysql_stmt_result_metadata(stmt)) {
+            const unsigned n = mysql_num_fields(meta);
+            const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
+            for (unsigned i = 0; i < n; ++i) columns.push_back(columnOf(fields[i]));
+            mysql_free_result(meta);
+        }
+        resultBinds.assign(columns.size(), MYSQL_BIND{});
+        results.assign(columns.size(), TColumnBuffer{});
+        for (int i = 0; i < int(columns.size()); ++i) bindResult(i);
+    }
 
     void setError(TNativeError& e) const {
         e.code = static_cast<int>(mysql_stmt_errno(stmt));
@@ -259,13 +274,9 @@ struct TNativeStatement::Impl {
             return QVariant::fromValue(static_cast<qint64>(b.whole));
         case TKind::Time: {
             const MYSQL_TIME& t = b.time;
-            const QDate date = c.type.id() == QMetaType::QTime ? QDate() : QDate(int(t.year), int(t.month), int(t.day));
-            const QTime time = c.type.id() == QMetaType::QDate
-                                   ? QTime()
-                                   : QTime(int(t.hour), int(t.minute), int(t.second), int(t.second_part / 1000));
-            if (c.type.id() == QMetaType::QDateTime) return QDateTime(date, time);
+            const QDate date(int(t.year), int(t.month), int(t.day));
             if (c.type.id() == QMetaType::QDate) return date;
-            return time;
+            return QDateTime(date, QTime(int(t.hour), int(t.minute), int(t.second), int(t.second_part / 1000)));
         }
         case TKind::Real: {
             bool ok = false;
@@ -317,15 +328,9 @@ std::unique_ptr<TNativeStatement> TNativeStatement::Prepare(void* handle, const 
     d.paramCount = mysql_stmt_param_count(d.stmt);
     d.paramBinds.resize(d.paramCount);
     d.params.resize(d.paramCount);
-    if (MYSQL_RES* meta = mysql_stmt_result_metadata(d.stmt)) {
-        const unsigned n = mysql_num_fields(meta);
-        const MYSQL_FIELD* fields = mysql_fetch_fields(meta);
-        for (unsigned i = 0; i < n; ++i) d.columns.push_back(columnOf(fields[i]));
-        mysql_free_result(meta);
-    }
-    d.resultBinds.resize(d.columns.size());
-    d.results.resize(d.columns.size());
-    for (int i = 0; i < int(d.columns.size()); ++i) d.bindResult(i);
+    d.readColumns();
+    // A procedure call tells its columns only when it runs.
+    d.columnsPerExecution = d.columns.empty();
     return s;
 }
 
@@ -354,6 +359,7 @@ bool TNativeStatement::Execute(const std::vector<QVariant>& values, TNativeError
     d->returnsRows = fieldCount > 0;
     d->rowsAffected = static_cast<qint64>(mysql_stmt_affected_rows(d->stmt));
     if (!d->returnsRows) return true;
+    if (d->columnsPerExecution) d->readColumns();
     if (fieldCount != d->columns.size()) {
         error.code = CR_NEW_STMT_METADATA;
         error.message = QStringLiteral("The number of columns in the result set differs from the number of bound "

@@ -370,10 +370,12 @@ TQuery::Result TQuery::run(bool wantRows) {
                 if (ran) {
                     db->RegisterDataSet(this);
                     st->returnsRows = st->native->ReturnsRows();
-                    if (readResult(*st->native, wantRows, r, failure)) {
-                        if (f.definition) pool.Clear();
-                        return r;
-                    }
+                    // Rows are read whole whatever their length, so a failure here is the
+                    // statement's own (a later result of a procedure, say): it ran, and is
+                    // not sent again.
+                    if (!readResult(*st->native, wantRows, r, failure)) raise(failure);
+                    if (f.definition) pool.Clear();
+                    return r;
                 } else {
                     failure = {.code = e.code, .message = e.message};
                 }
