@@ -117,7 +117,7 @@ bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa
         const TContaBancaria& k = c.ContaBancaria();
         const TPessoa& s = t.Sacado();
         const TEndereco& e = s.Endereco();
-        TRegistroCNAB r(400, QStringLiteral("registro de detalhe do título %1").arg(i + 1));
+        TRegistroCNAB r(400, QStringLiteral("registro de detalhe do título %1"), i + 1);
         r.Constante(u"1")
             .R0(CodigoInscricaoCNAB400(c.TipoInscricao()), 2)
             .R0(c.NumeroCPFCGC(), 14)

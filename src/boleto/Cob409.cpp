@@ -22,10 +22,7 @@ public:
         const TCamposBanco s(ATitulo);
         const QDate venc = QDateFromDateTime(s.venc);
         TMontagem campo(25);
-        campo(u"04")(QStringLiteral("%1%2%3")
-                         .arg(venc.year() % 100, 2, 10, QLatin1Char('0'))
-                         .arg(venc.month(), 2, 10, QLatin1Char('0'))
-                         .arg(venc.day(), 2, 10, QLatin1Char('0')));
+        campo(u"04").Numero(venc.year() % 100, 2).Numero(venc.month(), 2).Numero(venc.day(), 2);
         const QString numero = NossoNumeroComDigito(s, CalcularDigitoNossoNumero(ATitulo));
         campo.F(s.ag, 4).F(s.dag, 1)(numero);
         return campo.Digito(SuperDigito(numero)).Texto();

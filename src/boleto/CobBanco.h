@@ -7,6 +7,8 @@
 #include "boleto/BancoRegistry.h"
 #include "boleto/Cobranca.h"
 
+#include <QVarLengthArray>
+
 namespace korvo {
 
 // The current date for the rules that read it (bank 237 with correspondent 422).
@@ -44,34 +46,50 @@ struct TCamposBanco {
     const TContaBancaria& conta;
 };
 
-// A text put together from pieces, in one buffer:
+// A text put together from pieces, in a buffer on the stack (on the heap only past
+// its inline size):
 //   F(x, n) right-aligned, zero-filled; L(x, n) left-aligned and R(x, n) right-aligned,
 //   blank-filled (all through FormatarCampo); (x) the text as it stands.
+// Atual() reads what is there without a QString; Texto() makes the one QString.
 class TMontagem {
 public:
-    explicit TMontagem(qsizetype reserva = 32) { m_texto.reserve(reserva); }
-    TMontagem& F(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, false, u'0'); return *this; }
-    TMontagem& L(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, true, u' '); return *this; }
-    TMontagem& R(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, false, u' '); return *this; }
+    TMontagem() = default;
+    explicit TMontagem(qsizetype reserva) { m_texto.reserve(reserva); }
+    TMontagem& F(QStringView x, int n) { return Campo(x, n, false, u'0'); }
+    TMontagem& L(QStringView x, int n) { return Campo(x, n, true, u' '); }
+    TMontagem& R(QStringView x, int n) { return Campo(x, n, false, u' '); }
     TMontagem& Campo(QStringView x, int n, bool esquerda, QChar preenchimento) {
-        AcrescentarCampo(m_texto, x, n, esquerda, preenchimento);
+        if (n <= 0) return *this;
+        const qsizetype inicio = m_texto.size();
+        m_texto.resize(inicio + n);
+        FormatarCampoEm(m_texto.data() + inicio, x, n, esquerda, preenchimento);
         return *this;
     }
-    TMontagem& operator()(QStringView texto) { m_texto.append(texto); return *this; }
-    TMontagem& operator()(QChar c) { m_texto.append(c); return *this; }
-    TMontagem& Digito(int d) { m_texto.append(QChar(char16_t(u'0' + d))); return *this; }
+    TMontagem& operator()(QStringView texto) {
+        m_texto.append(texto.utf16(), texto.size());
+        return *this;
+    }
+    TMontagem& operator()(QChar c) { m_texto.append(c.unicode()); return *this; }
+    TMontagem& Digito(int d) { m_texto.append(char16_t(u'0' + d)); return *this; }
+    // A number from 0 to 10^n - 1 in n digits, zeros in front.
+    TMontagem& Numero(int valor, int n) {
+        const qsizetype inicio = m_texto.size();
+        m_texto.resize(inicio + n);
+        for (qsizetype i = inicio + n - 1; i >= inicio; --i, valor /= 10) m_texto[i] = char16_t(u'0' + valor % 10);
+        return *this;
+    }
     // What has been put together so far.
-    QStringView Atual() const { return m_texto; }
-    QString Texto() { return std::move(m_texto); }
+    QStringView Atual() const { return QStringView(m_texto.data(), m_texto.size()); }
+    QString Texto() const { return Atual().toString(); }
 
 private:
-    QString m_texto;
+    QVarLengthArray<char16_t, 48> m_texto;
 };
 
 inline QString F(QStringView x, int n) { return FormatarCampo(x, n, false, u'0'); }
 inline QString L(QStringView x, int n) { return FormatarCampo(x, n, true, u' '); }
 inline QString R(QStringView x, int n) { return FormatarCampo(x, n, false, u' '); }
-inline QString DigitoTexto(int d) { return QString(QChar(char16_t(u'0' + d))); }
+inline QString DigitoTexto(int d) { return TextoDigitoOuDez(d); }
 
 // The "P" rule: r, the Modulo 11 remainder with base 7; "P" for 1, "0" for 0, else 11 - r.
 QString DigitoRegraP(QStringView digitos);

@@ -127,7 +127,7 @@ int DigitoModulo10(QStringView digitos) {
     return r == 0 ? 0 : 10 - r;
 }
 
-QString Modulo10(QStringView digitos) { return QString(QChar(u'0' + DigitoModulo10(digitos))); }
+QString Modulo10(QStringView digitos) { return TextoDigitoOuDez(DigitoModulo10(digitos)); }
 
 int RestoModulo11(QStringView digitos, int base) {
     const QChar* d = digitos.data();
@@ -145,15 +145,15 @@ int DigitoModulo11(QStringView digitos, int base) {
     return d > 9 ? 0 : d;
 }
 
-namespace {
-
-// 0 to 10 as decimal text.
 QString TextoDigitoOuDez(int d) {
-    if (d >= 0 && d <= 9) return QString(QChar(char16_t(u'0' + d)));
+    // Texts of static data: copies of them share it without allocating.
+    static const QString textos[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+    if (d >= 0 && d <= 10) return textos[d];
     return QString::number(d);
 }
-
-} // namespace
 
 QString Modulo11(QStringView digitos, int base, bool resto) {
     return TextoDigitoOuDez(resto ? RestoModulo11(digitos, base) : DigitoModulo11(digitos, base));
@@ -178,7 +178,7 @@ QString Modulo10Rural(QStringView digitos) {
                             .arg(digitos));
     int soma = 0;
     for (qsizetype i = 0; i < digitos.size(); ++i) soma += ValorDigito(digitos[i]) * (pesos[i] - u'0');
-    return QString(QChar(u'0' + soma % 10));
+    return TextoDigitoOuDez(soma % 10);
 }
 
 namespace {
