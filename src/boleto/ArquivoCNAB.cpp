@@ -180,13 +180,20 @@ namespace {
 // The value of a text of ASCII digits; false when it is empty or holds anything else.
 bool LerDigitos(QStringView texto, qint64& valor) {
     if (texto.isEmpty() || texto.size() > 18) return false;
-    valor = 0;
-    for (QChar c : texto) {
-        if (c < u'0' || c > u'9') return false;
-        valor = valor * 10 + (c.unicode() - u'0');
+    const char16_t* c = texto.utf16();
+    const char16_t* fim = c + texto.size();
+    qint64 v = 0;
+    for (; c != fim; ++c) {
+        const unsigned d = unsigned(*c) - u'0';
+        if (d > 9) return false;
+        v = v * 10 + d;
     }
+    valor = v;
     return true;
 }
+
+// The value of two digits already checked.
+int DoisDigitosLidos(QStringView texto, qsizetype i) { return (texto[i].unicode() - u'0') * 10 + (texto[i + 1].unicode() - u'0'); }
 
 } // namespace
 
@@ -213,9 +220,17 @@ TDateTime TRegistroLido::Data(int de, int ate, const char* campo) const {
     if (vazio) return 0;
     qint64 numero = 0;
     if (!LerDigitos(texto, numero)) Erro(de, ate, campo, QStringLiteral("não é uma data"));
-    const int dia = int(texto.first(2).toInt());
-    const int mes = int(texto.sliced(2, 2).toInt());
-    int ano = int(texto.sliced(4).toInt());
+    int dia = 0, mes = 0, ano = 0;
+    if (texto.size() == 6 || texto.size() == 8) {
+        dia = DoisDigitosLidos(texto, 0);
+        mes = DoisDigitosLidos(texto, 2);
+        ano = texto.size() == 8 ? DoisDigitosLidos(texto, 4) * 100 + DoisDigitosLidos(texto, 6)
+                                : DoisDigitosLidos(texto, 4);
+    } else {
+        dia = int(texto.first(2).toInt());
+        mes = int(texto.sliced(2, 2).toInt());
+        ano = int(texto.sliced(4).toInt());
+    }
     if (texto.size() == 6) ano += ano > 69 ? 1900 : 2000;
     TDateTime data = 0;
     if (!TryEncodeDate(ano, mes, dia, data)) Erro(de, ate, campo, QStringLiteral("não é uma data válida"));

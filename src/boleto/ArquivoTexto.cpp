@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace korvo {
 
@@ -158,12 +160,35 @@ bool TFonteArquivoTexto::Encher() {
     return true;
 }
 
+namespace {
+
+// The index of the first CR or LF from `i` on, or `n`. Four units at a time are passed
+// over when none of them is below 14 (CR is 13, LF 10).
+qsizetype FimDaLinha(const QChar* texto, qsizetype i, qsizetype n) {
+    const char16_t* d = reinterpret_cast<const char16_t*>(texto);
+    while (i < n) {
+        if (i + 4 <= n) {
+            std::uint64_t bloco;
+            std::memcpy(&bloco, d + i, 8);
+            constexpr std::uint64_t uns = 0x0001000100010001ULL;
+            if (((bloco - 14 * uns) & ~bloco & (0x8000 * uns)) == 0) {
+                i += 4;
+                continue;
+            }
+        }
+        if (d[i] == u'\r' || d[i] == u'\n') return i;
+        ++i;
+    }
+    return n;
+}
+
+} // namespace
+
 bool TFonteArquivoTexto::LerProxima(QString& linha) {
     for (;;) {
         const qsizetype n = m_texto.size();
         const QChar* d = m_texto.constData();
-        qsizetype i = std::max(m_posicao, m_varrido);
-        while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
+        const qsizetype i = FimDaLinha(d, std::max(m_posicao, m_varrido), n);
         m_varrido = i;
         if (i == n || (d[i] == u'\r' && i + 1 == n && !m_fim)) {
             // No break yet, or a CR whose LF may begin the next block.

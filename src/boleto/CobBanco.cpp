@@ -42,6 +42,15 @@ TCamposBanco::TCamposBanco(const TTitulo& t)
       reg(t.CobrancaRegistrada()),
       conta(t.Cedente().ContaBancaria()) {}
 
+void TMontagem::Crescer(qsizetype minimo) {
+    const qsizetype capacidade = std::max(minimo, 2 * m_capacidade);
+    auto novo = std::make_unique<char16_t[]>(std::size_t(capacidade));
+    std::copy(m_dados, m_dados + m_tamanho, novo.get());
+    m_heap = std::move(novo);
+    m_dados = m_heap.get();
+    m_capacidade = capacidade;
+}
+
 QString DigitoRegraP(QStringView digitos) {
     const int r = RestoModulo11(digitos, 7);
     if (r == 1) return QStringLiteral("P");

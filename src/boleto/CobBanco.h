@@ -7,7 +7,8 @@
 #include "boleto/BancoRegistry.h"
 #include "boleto/Cobranca.h"
 
-#include <QVarLengthArray>
+#include <algorithm>
+#include <memory>
 
 namespace korvo {
 
@@ -54,36 +55,50 @@ struct TCamposBanco {
 class TMontagem {
 public:
     TMontagem() = default;
-    explicit TMontagem(qsizetype reserva) { m_texto.reserve(reserva); }
+    explicit TMontagem(qsizetype reserva) {
+        if (reserva > m_capacidade) Crescer(reserva);
+    }
+    TMontagem(const TMontagem&) = delete;
+    TMontagem& operator=(const TMontagem&) = delete;
+
     TMontagem& F(QStringView x, int n) { return Campo(x, n, false, u'0'); }
     TMontagem& L(QStringView x, int n) { return Campo(x, n, true, u' '); }
     TMontagem& R(QStringView x, int n) { return Campo(x, n, false, u' '); }
     TMontagem& Campo(QStringView x, int n, bool esquerda, QChar preenchimento) {
-        if (n <= 0) return *this;
-        const qsizetype inicio = m_texto.size();
-        m_texto.resize(inicio + n);
-        FormatarCampoEm(m_texto.data() + inicio, x, n, esquerda, preenchimento);
+        if (n > 0) FormatarCampoEm(Espaco(n), x, n, esquerda, preenchimento);
         return *this;
     }
     TMontagem& operator()(QStringView texto) {
-        m_texto.append(texto.utf16(), texto.size());
+        std::copy(texto.utf16(), texto.utf16() + texto.size(), Espaco(texto.size()));
         return *this;
     }
-    TMontagem& operator()(QChar c) { m_texto.append(c.unicode()); return *this; }
-    TMontagem& Digito(int d) { m_texto.append(char16_t(u'0' + d)); return *this; }
+    TMontagem& operator()(QChar c) { *Espaco(1) = c.unicode(); return *this; }
+    TMontagem& Digito(int d) { *Espaco(1) = char16_t(u'0' + d); return *this; }
     // A number from 0 to 10^n - 1 in n digits, zeros in front.
     TMontagem& Numero(int valor, int n) {
-        const qsizetype inicio = m_texto.size();
-        m_texto.resize(inicio + n);
-        for (qsizetype i = inicio + n - 1; i >= inicio; --i, valor /= 10) m_texto[i] = char16_t(u'0' + valor % 10);
+        char16_t* p = Espaco(n);
+        for (int i = n - 1; i >= 0; --i, valor /= 10) p[i] = char16_t(u'0' + valor % 10);
         return *this;
     }
     // What has been put together so far.
-    QStringView Atual() const { return QStringView(m_texto.data(), m_texto.size()); }
+    QStringView Atual() const { return QStringView(m_dados, m_tamanho); }
     QString Texto() const { return Atual().toString(); }
 
 private:
-    QVarLengthArray<char16_t, 48> m_texto;
+    // Room for n more units at the end; gives where they go.
+    char16_t* Espaco(qsizetype n) {
+        if (m_tamanho + n > m_capacidade) Crescer(m_tamanho + n);
+        char16_t* p = m_dados + m_tamanho;
+        m_tamanho += n;
+        return p;
+    }
+    void Crescer(qsizetype minimo);
+
+    char16_t m_local[64];
+    char16_t* m_dados = m_local;
+    qsizetype m_tamanho = 0;
+    qsizetype m_capacidade = 64;
+    std::unique_ptr<char16_t[]> m_heap;
 };
 
 inline QString F(QStringView x, int n) { return FormatarCampo(x, n, false, u'0'); }

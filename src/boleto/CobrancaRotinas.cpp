@@ -115,14 +115,21 @@ int ValorDigito(QChar c) {
 int DigitoModulo10(QStringView digitos) {
     // The digit sum of each digit doubled.
     static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    const QChar* d = digitos.data();
+    const char16_t* d = digitos.utf16();
     int soma = 0;
     qsizetype i = digitos.size() - 1;
     for (; i >= 1; i -= 2) {
-        soma += dobro[ValorDigito(d[i])];
-        soma += ValorDigito(d[i - 1]);
+        const unsigned a = unsigned(d[i]) - u'0';
+        if (a > 9) ErroInteiro(QStringView(d + i, 1));
+        const unsigned b = unsigned(d[i - 1]) - u'0';
+        if (b > 9) ErroInteiro(QStringView(d + i - 1, 1));
+        soma += dobro[a] + int(b);
     }
-    if (i == 0) soma += dobro[ValorDigito(d[0])];
+    if (i == 0) {
+        const unsigned a = unsigned(d[0]) - u'0';
+        if (a > 9) ErroInteiro(QStringView(d, 1));
+        soma += dobro[a];
+    }
     const int r = soma % 10;
     return r == 0 ? 0 : 10 - r;
 }
@@ -130,13 +137,17 @@ int DigitoModulo10(QStringView digitos) {
 QString Modulo10(QStringView digitos) { return TextoDigitoOuDez(DigitoModulo10(digitos)); }
 
 int RestoModulo11(QStringView digitos, int base) {
-    const QChar* d = digitos.data();
-    int soma = 0;
-    qsizetype i = digitos.size() - 1;
+    const char16_t* d = digitos.utf16();
     // Weights 2 to base from the right, over and over (a base below 2 weighs every digit 2).
     const int ultimo = base < 2 ? 2 : base;
-    while (i >= 0)
-        for (int peso = 2; peso <= ultimo && i >= 0; ++peso, --i) soma += ValorDigito(d[i]) * peso;
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        const unsigned v = unsigned(d[i]) - u'0';
+        if (v > 9) ErroInteiro(QStringView(d + i, 1));
+        soma += int(v) * peso;
+        peso = peso == ultimo ? 2 : peso + 1;
+    }
     return soma % 11;
 }
 

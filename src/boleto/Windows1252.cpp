@@ -2,6 +2,9 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace korvo {
 
 namespace {
@@ -18,11 +21,25 @@ constexpr char16_t Tabela80a9F[32] = {
 
 void AcrescentarWindows1252(QString& destino, QByteArrayView bytes) {
     const qsizetype antes = destino.size();
-    destino.resize(antes + bytes.size());
-    QChar* d = destino.data() + antes;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = QChar(b >= 0x80 && b <= 0x9F ? Tabela80a9F[b - 0x80] : char16_t(b));
+    const qsizetype n = bytes.size();
+    destino.resize(antes + n);
+    char16_t* d = reinterpret_cast<char16_t*>(destino.data()) + antes;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            // Eight ASCII bytes at once: each is its own character.
+            std::uint64_t bloco;
+            std::memcpy(&bloco, s + i, 8);
+            if ((bloco & 0x8080808080808080ULL) == 0) {
+                for (int k = 0; k < 8; ++k) d[i + k] = char16_t(s[i + k]);
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned b = s[i];
+        d[i] = b - 0x80u < 0x20u ? Tabela80a9F[b - 0x80] : char16_t(b);
+        ++i;
     }
 }
 
