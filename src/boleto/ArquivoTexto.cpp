@@ -134,7 +134,15 @@ TFonteArquivoTexto::~TFonteArquivoTexto() = default;
 
 bool TFonteArquivoTexto::Encher() {
     if (m_fim) return false;
-    m_texto.remove(0, m_posicao);
+    // The unread rest moved to the front in place: the buffer keeps its memory from
+    // block to block (removing from the front would leave the room at the front and make
+    // the next block's text take new memory).
+    const qsizetype resto = m_texto.size() - m_posicao;
+    if (m_posicao > 0 && resto > 0) {
+        QChar* d = m_texto.data();
+        std::memmove(d, d + m_posicao, std::size_t(resto) * sizeof(QChar));
+    }
+    m_texto.resize(resto);
     m_varrido -= m_posicao;
     m_posicao = 0;
 

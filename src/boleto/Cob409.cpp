@@ -13,7 +13,7 @@ public:
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        return Modulo11(F(s.nn, 10), 9, false);
+        return Modulo11(TMontagem().F(s.nn, 10).Atual(), 9, false);
     }
 
     // "04", the due date as YYMMDD, agency and its digit, the nosso número with its

@@ -318,7 +318,8 @@ public:
     KORVO_BOLETO_TEXTO(LocalPagamento)
     KORVO_BOLETO_PARTE(TCedente, Cedente)
     KORVO_BOLETO_PARTE(TPessoa, Sacado)
-    KORVO_BOLETO_PARTE(TPessoa, SacadoAvalista)
+    TPessoa& SacadoAvalista() { return *fSacadoAvalista; }
+    const TPessoa& SacadoAvalista() const { return *fSacadoAvalista; }
     KORVO_BOLETO_TEXTO(SeuNumero)
     KORVO_BOLETO_TEXTO(NossoNumero)
     KORVO_BOLETO_TEXTO(NumeroDocumento)
@@ -438,7 +439,7 @@ private:
     int fCobrancaRegistrada = 1;
     QString fParcela, fDataJuliana, fChaveASBACE;
     TEmissaoBoleto fEmissaoBoleto = ebClienteEmite;
-    TPessoa fSacadoAvalista;
+    TParteSobDemanda<TPessoa> fSacadoAvalista;
     int fGeraObsevacaoPadraoVariaveis = 0;
 };
 

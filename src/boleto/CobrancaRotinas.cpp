@@ -114,24 +114,27 @@ int ValorDigito(QChar c) {
 
 int DigitoModulo10(QStringView digitos) {
     // The digit sum of each digit doubled.
-    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    static constexpr unsigned char dobro[16] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9, 0, 0, 0, 0, 0, 0};
     const char16_t* d = digitos.utf16();
-    int soma = 0;
+    unsigned soma = 0;
+    bool invalido = false;
     qsizetype i = digitos.size() - 1;
     for (; i >= 1; i -= 2) {
         const unsigned a = unsigned(d[i]) - u'0';
-        if (a > 9) ErroInteiro(QStringView(d + i, 1));
         const unsigned b = unsigned(d[i - 1]) - u'0';
-        if (b > 9) ErroInteiro(QStringView(d + i - 1, 1));
-        soma += dobro[a] + int(b);
+        invalido |= (a > 9) | (b > 9);
+        soma += dobro[a & 15] + b;
     }
     if (i == 0) {
         const unsigned a = unsigned(d[0]) - u'0';
-        if (a > 9) ErroInteiro(QStringView(d, 1));
-        soma += dobro[a];
+        invalido |= a > 9;
+        soma += dobro[a & 15];
     }
-    const int r = soma % 10;
-    return r == 0 ? 0 : 10 - r;
+    // The error names the first character from the right that is not a digit.
+    if (invalido)
+        for (qsizetype j = digitos.size() - 1; j >= 0; --j) ValorDigito(digitos[j]);
+    const unsigned r = soma % 10;
+    return r == 0 ? 0 : int(10 - r);
 }
 
 QString Modulo10(QStringView digitos) { return TextoDigitoOuDez(DigitoModulo10(digitos)); }
@@ -139,16 +142,31 @@ QString Modulo10(QStringView digitos) { return TextoDigitoOuDez(DigitoModulo10(d
 int RestoModulo11(QStringView digitos, int base) {
     const char16_t* d = digitos.utf16();
     // Weights 2 to base from the right, over and over (a base below 2 weighs every digit 2).
-    const int ultimo = base < 2 ? 2 : base;
-    int soma = 0;
-    int peso = 2;
-    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+    const unsigned ultimo = base < 2 ? 2u : unsigned(base);
+    unsigned soma = 0;
+    bool invalido = false;
+    qsizetype i = digitos.size() - 1;
+    if (ultimo == 9) {
+        // Weights 2 to 9: eight digits at a time.
+        for (; i >= 7; i -= 8) {
+            const unsigned v0 = unsigned(d[i]) - u'0', v1 = unsigned(d[i - 1]) - u'0';
+            const unsigned v2 = unsigned(d[i - 2]) - u'0', v3 = unsigned(d[i - 3]) - u'0';
+            const unsigned v4 = unsigned(d[i - 4]) - u'0', v5 = unsigned(d[i - 5]) - u'0';
+            const unsigned v6 = unsigned(d[i - 6]) - u'0', v7 = unsigned(d[i - 7]) - u'0';
+            invalido |= (v0 > 9) | (v1 > 9) | (v2 > 9) | (v3 > 9) | (v4 > 9) | (v5 > 9) | (v6 > 9) | (v7 > 9);
+            soma += 2 * v0 + 3 * v1 + 4 * v2 + 5 * v3 + 6 * v4 + 7 * v5 + 8 * v6 + 9 * v7;
+        }
+    }
+    for (unsigned peso = 2; i >= 0; --i) {
         const unsigned v = unsigned(d[i]) - u'0';
-        if (v > 9) ErroInteiro(QStringView(d + i, 1));
-        soma += int(v) * peso;
+        invalido |= v > 9;
+        soma += v * peso;
         peso = peso == ultimo ? 2 : peso + 1;
     }
-    return soma % 11;
+    // The error names the first character from the right that is not a digit.
+    if (invalido)
+        for (qsizetype j = digitos.size() - 1; j >= 0; --j) ValorDigito(digitos[j]);
+    return int(soma % 11);
 }
 
 int DigitoModulo11(QStringView digitos, int base) {
