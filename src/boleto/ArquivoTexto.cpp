@@ -8,8 +8,11 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvo {
 
@@ -170,23 +173,21 @@ bool TFonteArquivoTexto::Encher() {
 
 namespace {
 
-// The index of the first CR or LF from `i` on, or `n`. Four units at a time are passed
-// over when none of them is below 14 (CR is 13, LF 10).
+// The index of the first CR or LF from `i` on, or `n`.
 qsizetype FimDaLinha(const QChar* texto, qsizetype i, qsizetype n) {
     const char16_t* d = reinterpret_cast<const char16_t*>(texto);
-    while (i < n) {
-        if (i + 4 <= n) {
-            std::uint64_t bloco;
-            std::memcpy(&bloco, d + i, 8);
-            constexpr std::uint64_t uns = 0x0001000100010001ULL;
-            if (((bloco - 14 * uns) & ~bloco & (0x8000 * uns)) == 0) {
-                i += 4;
-                continue;
-            }
-        }
-        if (d[i] == u'\r' || d[i] == u'\n') return i;
-        ++i;
+#if defined(__SSE2__)
+    // Eight units compared with CR and LF at once.
+    const __m128i cr = _mm_set1_epi16(short(u'\r'));
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const int achados = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(bloco, cr), _mm_cmpeq_epi16(bloco, lf)));
+        if (achados != 0) return i + __builtin_ctz(unsigned(achados)) / 2;
     }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == u'\r' || d[i] == u'\n') return i;
     return n;
 }
 

@@ -2,8 +2,9 @@
 
 #include "platform/rtl/Exceptions.h"
 
-#include <cstdint>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvo {
 
@@ -19,6 +20,12 @@ constexpr char16_t Tabela80a9F[32] = {
 
 } // namespace
 
+namespace {
+
+inline char16_t CaractereWindows1252(unsigned b) { return b - 0x80u < 0x20u ? Tabela80a9F[b - 0x80] : char16_t(b); }
+
+} // namespace
+
 void AcrescentarWindows1252(QString& destino, QByteArrayView bytes) {
     const qsizetype antes = destino.size();
     const qsizetype n = bytes.size();
@@ -26,21 +33,22 @@ void AcrescentarWindows1252(QString& destino, QByteArrayView bytes) {
     char16_t* d = reinterpret_cast<char16_t*>(destino.data()) + antes;
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     qsizetype i = 0;
-    while (i < n) {
-        if (i + 8 <= n) {
-            // Eight ASCII bytes at once: each is its own character.
-            std::uint64_t bloco;
-            std::memcpy(&bloco, s + i, 8);
-            if ((bloco & 0x8080808080808080ULL) == 0) {
-                for (int k = 0; k < 8; ++k) d[i + k] = char16_t(s[i + k]);
-                i += 8;
-                continue;
-            }
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: ASCII ones widened to their characters at once, a run
+    // with any other byte one by one.
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(bloco) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(bloco, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(bloco, zero));
+            i += 16;
+        } else {
+            for (const qsizetype fim = i + 16; i < fim; ++i) d[i] = CaractereWindows1252(s[i]);
         }
-        const unsigned b = s[i];
-        d[i] = b - 0x80u < 0x20u ? Tabela80a9F[b - 0x80] : char16_t(b);
-        ++i;
     }
+#endif
+    for (; i < n; ++i) d[i] = CaractereWindows1252(s[i]);
 }
 
 QString DecodificarWindows1252(QByteArrayView bytes) {
