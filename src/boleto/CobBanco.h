@@ -19,7 +19,7 @@ void DefinirRelogioBoleto(TDateTime (*relogio)());
 
 // The slip's fields under the short names of the bank rules.
 struct TCamposBanco {
-    explicit TCamposBanco(const TTitulo& t);
+    explicit TCamposBanco(const TTitulo& t) : TCamposBanco(t, t.Cedente().ContaBancaria()) {}
 
     const TTitulo& titulo;
     const QString& ag;    // Cedente.ContaBancaria.CodigoAgencia
@@ -45,6 +45,9 @@ struct TCamposBanco {
     TDateTime venc;       // DataVencimento
     int reg;              // CobrancaRegistrada
     const TContaBancaria& conta;
+
+private:
+    TCamposBanco(const TTitulo& t, const TContaBancaria& k);
 };
 
 // A text put together from pieces, in a buffer on the stack (on the heap only past

@@ -266,6 +266,8 @@ int ValorFatorVencimento(TDateTime data) {
     }
     if (dias < 1000) return static_cast<int>(dias);
     // 1000 on 03/07/2000, 9999 on 21/02/2025, 1000 again on 22/02/2025, and so on.
+    // Whole days of any real date fit an integer; fmod only for values past them.
+    if (dias < 1e15) return static_cast<int>((static_cast<long long>(dias) - 1000) % 9000) + 1000;
     const double ciclo = std::fmod(dias - 1000, 9000);
     return static_cast<int>(ciclo) + 1000;
 }
