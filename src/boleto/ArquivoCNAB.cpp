@@ -27,6 +27,13 @@ TRegistroCNAB::TRegistroCNAB(int tamanho, QString registro) : m_tamanho(tamanho)
     m_texto.reserve(tamanho);
 }
 
+TRegistroCNAB::TRegistroCNAB(int tamanho, QString registro, int numero)
+    : m_tamanho(tamanho), m_registro(std::move(registro)), m_numero(numero) {
+    m_texto.reserve(tamanho);
+}
+
+QString TRegistroCNAB::Registro() const { return m_numero < 0 ? m_registro : m_registro.arg(m_numero); }
+
 TRegistroCNAB& TRegistroCNAB::Constante(QStringView texto) {
     m_texto.append(texto);
     return *this;
@@ -53,67 +60,95 @@ TRegistroCNAB& TRegistroCNAB::L0(QStringView valor, int largura) {
 }
 
 TRegistroCNAB& TRegistroCNAB::Brancos(int largura) {
-    m_texto.append(QString(largura, u' '));
+    if (largura > 0) m_texto.resize(m_texto.size() + largura, u' ');
     return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::Zeros(int largura) {
-    m_texto.append(QString(largura, u'0'));
+    if (largura > 0) m_texto.resize(m_texto.size() + largura, u'0');
     return *this;
 }
+
+namespace {
+
+// The decimal digits of a value that is not negative, written at the end of a buffer
+// of 20 units; gives the first of them.
+char16_t* DigitosDecimais(qint64 valor, char16_t (&buffer)[20]) {
+    char16_t* p = buffer + 20;
+    auto v = static_cast<quint64>(valor);
+    do {
+        *--p = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return p;
+}
+
+} // namespace
 
 void TRegistroCNAB::NaoCabe(const QString& valor, int largura, const char* campo) const {
     throw Exception(QStringLiteral("O valor %1 não cabe no campo %2 (posições %3 a %4) do %5: o campo tem %6 posições")
                         .arg(valor, QString::fromUtf8(campo))
                         .arg(Posicao())
                         .arg(Posicao() + largura - 1)
-                        .arg(m_registro)
+                        .arg(Registro())
                         .arg(largura));
 }
 
 TRegistroCNAB& TRegistroCNAB::Numero(qint64 valor, int largura, const char* campo) {
-    const QString digitos = QString::number(valor);
-    if (valor < 0 || digitos.size() > largura) NaoCabe(digitos, largura, campo);
-    return R0(digitos, largura);
+    if (valor < 0) NaoCabe(QString::number(valor), largura, campo);
+    char16_t buffer[20];
+    const char16_t* digitos = DigitosDecimais(valor, buffer);
+    const QStringView texto(digitos, buffer + 20 - digitos);
+    if (texto.size() > largura) NaoCabe(texto.toString(), largura, campo);
+    return R0(texto, largura);
 }
 
 TRegistroCNAB& TRegistroCNAB::Centavos(Currency valor, int largura, const char* campo) {
     const qint64 centavos = valor.RoundedCents();
-    const QString digitos = QString::number(centavos);
-    if (centavos < 0 || digitos.size() > largura) NaoCabe(FormatarMoeda(valor, u'.', u','), largura, campo);
-    return R0(digitos, largura);
+    if (centavos < 0) NaoCabe(FormatarMoeda(valor, u'.', u','), largura, campo);
+    char16_t buffer[20];
+    const char16_t* digitos = DigitosDecimais(centavos, buffer);
+    const QStringView texto(digitos, buffer + 20 - digitos);
+    if (texto.size() > largura) NaoCabe(FormatarMoeda(valor, u'.', u','), largura, campo);
+    return R0(texto, largura);
 }
 
-namespace {
-
-QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-} // namespace
+void TRegistroCNAB::DoisDigitos(int n) {
+    const char16_t d[2] = {char16_t(u'0' + n / 10 % 10), char16_t(u'0' + n % 10)};
+    m_texto.append(reinterpret_cast<const QChar*>(d), 2);
+}
 
 TRegistroCNAB& TRegistroCNAB::DDMMAA(TDateTime data) {
     quint16 a, m, d;
     DecodeDate(data, a, m, d);
-    m_texto += DoisDigitos(d) + DoisDigitos(m) + DoisDigitos(a % 100);
+    DoisDigitos(d);
+    DoisDigitos(m);
+    DoisDigitos(a % 100);
     return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::DDMMAAAA(TDateTime data) {
     quint16 a, m, d;
     DecodeDate(data, a, m, d);
-    m_texto += DoisDigitos(d) + DoisDigitos(m) + QStringLiteral("%1").arg(a, 4, 10, QLatin1Char('0'));
+    DoisDigitos(d);
+    DoisDigitos(m);
+    DoisDigitos(a / 100);
+    DoisDigitos(a % 100);
     return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::HHMMSS(TDateTime data) {
     quint16 h, n, s, z;
     DecodeTime(data, h, n, s, z);
-    m_texto += DoisDigitos(h) + DoisDigitos(n) + DoisDigitos(s);
+    DoisDigitos(h);
+    DoisDigitos(n);
+    DoisDigitos(s);
     return *this;
 }
 
 QString TRegistroCNAB::Texto() {
     if (m_texto.size() != m_tamanho)
-        throw Exception(QStringLiteral("O %1 ficou com %2 posições em vez de %3").arg(m_registro).arg(m_texto.size()).arg(m_tamanho));
+        throw Exception(QStringLiteral("O %1 ficou com %2 posições em vez de %3").arg(Registro()).arg(m_texto.size()).arg(m_tamanho));
     return std::move(m_texto);
 }
 
@@ -145,13 +180,20 @@ namespace {
 // The value of a text of ASCII digits; false when it is empty or holds anything else.
 bool LerDigitos(QStringView texto, qint64& valor) {
     if (texto.isEmpty() || texto.size() > 18) return false;
-    valor = 0;
-    for (QChar c : texto) {
-        if (c < u'0' || c > u'9') return false;
-        valor = valor * 10 + (c.unicode() - u'0');
+    const char16_t* c = texto.utf16();
+    const char16_t* fim = c + texto.size();
+    qint64 v = 0;
+    for (; c != fim; ++c) {
+        const unsigned d = unsigned(*c) - u'0';
+        if (d > 9) return false;
+        v = v * 10 + d;
     }
+    valor = v;
     return true;
 }
+
+// The value of two digits already checked.
+int DoisDigitosLidos(QStringView texto, qsizetype i) { return (texto[i].unicode() - u'0') * 10 + (texto[i + 1].unicode() - u'0'); }
 
 } // namespace
 
@@ -178,9 +220,17 @@ TDateTime TRegistroLido::Data(int de, int ate, const char* campo) const {
     if (vazio) return 0;
     qint64 numero = 0;
     if (!LerDigitos(texto, numero)) Erro(de, ate, campo, QStringLiteral("não é uma data"));
-    const int dia = int(texto.first(2).toInt());
-    const int mes = int(texto.sliced(2, 2).toInt());
-    int ano = int(texto.sliced(4).toInt());
+    int dia = 0, mes = 0, ano = 0;
+    if (texto.size() == 6 || texto.size() == 8) {
+        dia = DoisDigitosLidos(texto, 0);
+        mes = DoisDigitosLidos(texto, 2);
+        ano = texto.size() == 8 ? DoisDigitosLidos(texto, 4) * 100 + DoisDigitosLidos(texto, 6)
+                                : DoisDigitosLidos(texto, 4);
+    } else {
+        dia = int(texto.first(2).toInt());
+        mes = int(texto.sliced(2, 2).toInt());
+        ano = int(texto.sliced(4).toInt());
+    }
     if (texto.size() == 6) ano += ano > 69 ? 1900 : 2000;
     TDateTime data = 0;
     if (!TryEncodeDate(ano, mes, dia, data)) Erro(de, ate, campo, QStringLiteral("não é uma data válida"));

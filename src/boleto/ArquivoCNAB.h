@@ -37,6 +37,9 @@ class TRegistroCNAB {
 public:
     // `registro` names the record in errors ("header do arquivo", "segmento P do título 2").
     TRegistroCNAB(int tamanho, QString registro);
+    // The same for a record of a slip: "%1" in `registro` stands for `numero`, filled in
+    // only when an error names the record.
+    TRegistroCNAB(int tamanho, QString registro, int numero);
 
     TRegistroCNAB& Constante(QStringView texto);
     TRegistroCNAB& R0(QStringView valor, int largura);
@@ -62,8 +65,12 @@ public:
 
 private:
     [[noreturn]] void NaoCabe(const QString& valor, int largura, const char* campo) const;
+    // n from 0 to 99 in two digits.
+    void DoisDigitos(int n);
+    QString Registro() const;
     int m_tamanho;
     QString m_registro;
+    int m_numero = -1; // for "%1" in m_registro; -1: none
     QString m_texto;
 };
 

@@ -8,6 +8,11 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvo {
 
@@ -132,7 +137,15 @@ TFonteArquivoTexto::~TFonteArquivoTexto() = default;
 
 bool TFonteArquivoTexto::Encher() {
     if (m_fim) return false;
-    m_texto.remove(0, m_posicao);
+    // The unread rest moved to the front in place: the buffer keeps its memory from
+    // block to block (removing from the front would leave the room at the front and make
+    // the next block's text take new memory).
+    const qsizetype resto = m_texto.size() - m_posicao;
+    if (m_posicao > 0 && resto > 0) {
+        QChar* d = m_texto.data();
+        std::memmove(d, d + m_posicao, std::size_t(resto) * sizeof(QChar));
+    }
+    m_texto.resize(resto);
     m_varrido -= m_posicao;
     m_posicao = 0;
 
@@ -158,12 +171,33 @@ bool TFonteArquivoTexto::Encher() {
     return true;
 }
 
+namespace {
+
+// The index of the first CR or LF from `i` on, or `n`.
+qsizetype FimDaLinha(const QChar* texto, qsizetype i, qsizetype n) {
+    const char16_t* d = reinterpret_cast<const char16_t*>(texto);
+#if defined(__SSE2__)
+    // Eight units compared with CR and LF at once.
+    const __m128i cr = _mm_set1_epi16(short(u'\r'));
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const int achados = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(bloco, cr), _mm_cmpeq_epi16(bloco, lf)));
+        if (achados != 0) return i + __builtin_ctz(unsigned(achados)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == u'\r' || d[i] == u'\n') return i;
+    return n;
+}
+
+} // namespace
+
 bool TFonteArquivoTexto::LerProxima(QString& linha) {
     for (;;) {
         const qsizetype n = m_texto.size();
         const QChar* d = m_texto.constData();
-        qsizetype i = std::max(m_posicao, m_varrido);
-        while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
+        const qsizetype i = FimDaLinha(d, std::max(m_posicao, m_varrido), n);
         m_varrido = i;
         if (i == n || (d[i] == u'\r' && i + 1 == n && !m_fim)) {
             // No break yet, or a CR whose LF may begin the next block.

@@ -13,7 +13,7 @@ public:
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        return Modulo11(F(s.nn, LarguraNossoNumero(s)), 9, false);
+        return Modulo11(TMontagem().F(s.nn, LarguraNossoNumero(s)).Atual(), 9, false);
     }
 
     QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {

@@ -13,7 +13,7 @@ public:
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        return Modulo11(F(s.nn, 7), 9, false);
+        return Modulo11(TMontagem().F(s.nn, 7).Atual(), 9, false);
     }
 
     QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {

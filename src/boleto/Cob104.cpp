@@ -8,15 +8,15 @@ namespace korvo {
 
 QString TBanco104::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
     const TCamposBanco s(ATitulo);
-    return Modulo11(F(s.nn, 17), 9, false);
+    return Modulo11(TMontagem().F(s.nn, 17).Atual(), 9, false);
 }
 
 // Beneficiary code, then the nosso número in three pieces with its first two
 // characters (collection kind and issuer) between them, then Modulo 11 of it all.
 QString TBanco104::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
     const TCamposBanco s(ATitulo);
-    const QString n = F(s.nn, 17);
-    const QStringView v(n);
+    TMontagem n;
+    const QStringView v = n.F(s.nn, 17).Atual();
     TMontagem campo(25);
     if (ATitulo.Cedente().Cedente7posicoes()) campo.F(s.ced, 7);
     else campo.F(s.ced, 6).F(s.dced, 1);

@@ -121,7 +121,9 @@ void ContaCNAB240(TRegistroCNAB& r, const TContaBancaria& k) {
 // Positions 1-15 of segment P or Q of slip i (0-based): bank, lot, record type 3, the
 // record's number in the lot (P 2i + 1, Q 2i + 2), the segment and a blank.
 TRegistroCNAB InicioSegmento(char16_t segmento, int i) {
-    TRegistroCNAB r(240, QStringLiteral("segmento %1 do título %2").arg(QChar(segmento)).arg(i + 1));
+    TRegistroCNAB r(240,
+                    segmento == u'P' ? QStringLiteral("segmento P do título %1") : QStringLiteral("segmento Q do título %1"),
+                    i + 1);
     r.Constante(u"104")
         .Numero(Lote, 4, "Lote")
         .Constante(u"3")

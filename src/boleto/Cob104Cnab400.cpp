@@ -65,7 +65,7 @@ bool TBanco104::GerarRemessaCNAB400(TCobranca& ACobranca, TSaidaLinhas& Remessa)
         const TContaBancaria& k = c.ContaBancaria();
         const TPessoa& s = t.Sacado();
         const TEndereco& e = s.Endereco();
-        Remessa.Escrever(TRegistroCNAB(400, QStringLiteral("registro de detalhe do título %1").arg(i + 1))
+        Remessa.Escrever(TRegistroCNAB(400, QStringLiteral("registro de detalhe do título %1"), i + 1)
                            .Constante(u"1")
                            .R0(CodigoInscricaoCNAB400(c.TipoInscricao()), 2)
                            .R0(c.NumeroCPFCGC(), 14)

@@ -117,7 +117,7 @@ bool TBancoCNAB400Itau::GerarRemessa(TCobranca& ACobranca, TSaidaLinhas& Remessa
         const TContaBancaria& k = c.ContaBancaria();
         const TPessoa& s = t.Sacado();
         const TEndereco& e = s.Endereco();
-        TRegistroCNAB r(400, QStringLiteral("registro de detalhe do título %1").arg(i + 1));
+        TRegistroCNAB r(400, QStringLiteral("registro de detalhe do título %1"), i + 1);
         r.Constante(u"1")
             .R0(CodigoInscricaoCNAB400(c.TipoInscricao()), 2)
             .R0(c.NumeroCPFCGC(), 14)
@@ -185,10 +185,11 @@ bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) 
         c.SetNumeroCPFCGC(r.Campo(4, 17));
         k.Banco().SetCodigo(codigoBanco);
         k.SetCodigoAgencia(r.Campo(18, 21));
-        k.SetNumeroConta(r.Campo(24, 28));
-        c.SetCodigoCedente(r.Campo(24, 28));
-        k.SetDigitoConta(r.Campo(29, 29));
-        c.SetDigitoCodigoCedente(r.Campo(29, 29));
+        const QString conta = r.Campo(24, 28), digitoConta = r.Campo(29, 29);
+        k.SetNumeroConta(conta);
+        c.SetCodigoCedente(conta);
+        k.SetDigitoConta(digitoConta);
+        c.SetDigitoCodigoCedente(digitoConta);
         c.SetNome(nomeCedente);
         t.SetSeuNumero(r.Campo(38, 62));
         t.SetNossoNumero(r.Campo(63, 70));

@@ -26,7 +26,7 @@ int TBanco399::DataJuliano(TDateTime DT) const {
 
 QString TBanco399::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
     const TCamposBanco s(ATitulo);
-    if (s.reg != 0) return Modulo11(F(s.nn, 10), 7, false);
+    if (s.reg != 0) return Modulo11(TMontagem().F(s.nn, 10).Atual(), 7, false);
     return Modulo11(s.nn, 9, false);
 }
 

@@ -13,7 +13,7 @@ public:
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        return Modulo11(F(s.nn, 10), 9, false);
+        return Modulo11(TMontagem().F(s.nn, 10).Atual(), 9, false);
     }
 
     // "04", the due date as YYMMDD, agency and its digit, the nosso número with its
@@ -22,10 +22,7 @@ public:
         const TCamposBanco s(ATitulo);
         const QDate venc = QDateFromDateTime(s.venc);
         TMontagem campo(25);
-        campo(u"04")(QStringLiteral("%1%2%3")
-                         .arg(venc.year() % 100, 2, 10, QLatin1Char('0'))
-                         .arg(venc.month(), 2, 10, QLatin1Char('0'))
-                         .arg(venc.day(), 2, 10, QLatin1Char('0')));
+        campo(u"04").Numero(venc.year() % 100, 2).Numero(venc.month(), 2).Numero(venc.day(), 2);
         const QString numero = NossoNumeroComDigito(s, CalcularDigitoNossoNumero(ATitulo));
         campo.F(s.ag, 4).F(s.dag, 1)(numero);
         return campo.Digito(SuperDigito(numero)).Texto();

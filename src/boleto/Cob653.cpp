@@ -14,7 +14,7 @@ public:
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        return Modulo10(F(s.nn, 8));
+        return Modulo10(TMontagem().F(s.nn, 8).Atual());
     }
 
     QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {

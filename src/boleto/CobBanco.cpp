@@ -16,20 +16,20 @@ TDateTime DataAtualBoleto() { return g_relogio(); }
 
 void DefinirRelogioBoleto(TDateTime (*relogio)()) { g_relogio = relogio ? relogio : &RelogioSistema; }
 
-TCamposBanco::TCamposBanco(const TTitulo& t)
+TCamposBanco::TCamposBanco(const TTitulo& t, const TContaBancaria& k)
     : titulo(t),
-      ag(t.Cedente().ContaBancaria().CodigoAgencia()),
-      dag(t.Cedente().ContaBancaria().DigitoAgencia()),
-      posto(t.Cedente().ContaBancaria().PostoAgencia()),
-      cc(t.Cedente().ContaBancaria().NumeroConta()),
-      dc(t.Cedente().ContaBancaria().DigitoConta()),
-      corr(t.Cedente().ContaBancaria().BancoCorrespondente()),
-      agc(t.Cedente().ContaBancaria().CodigoAgenciaCorrespondente()),
-      tc(t.Cedente().ContaBancaria().TipoContrato()),
-      nc(t.Cedente().ContaBancaria().NumeroContrato()),
-      dct(t.Cedente().ContaBancaria().DigitoContrato()),
-      tipo(t.Cedente().ContaBancaria().TipoConta()),
-      uso(t.Cedente().ContaBancaria().UsoBanco()),
+      ag(k.CodigoAgencia()),
+      dag(k.DigitoAgencia()),
+      posto(k.PostoAgencia()),
+      cc(k.NumeroConta()),
+      dc(k.DigitoConta()),
+      corr(k.BancoCorrespondente()),
+      agc(k.CodigoAgenciaCorrespondente()),
+      tc(k.TipoContrato()),
+      nc(k.NumeroContrato()),
+      dct(k.DigitoContrato()),
+      tipo(k.TipoConta()),
+      uso(k.UsoBanco()),
       ced(t.Cedente().CodigoCedente()),
       dced(t.Cedente().DigitoCodigoCedente()),
       cv(t.Cedente().CodigoConvenio()),
@@ -40,7 +40,16 @@ TCamposBanco::TCamposBanco(const TTitulo& t)
       dj(t.DataJuliana()),
       venc(t.DataVencimento()),
       reg(t.CobrancaRegistrada()),
-      conta(t.Cedente().ContaBancaria()) {}
+      conta(k) {}
+
+void TMontagem::Crescer(qsizetype minimo) {
+    const qsizetype capacidade = std::max(minimo, 2 * m_capacidade);
+    auto novo = std::make_unique<char16_t[]>(std::size_t(capacidade));
+    std::copy(m_dados, m_dados + m_tamanho, novo.get());
+    m_heap = std::move(novo);
+    m_dados = m_heap.get();
+    m_capacidade = capacidade;
+}
 
 QString DigitoRegraP(QStringView digitos) {
     const int r = RestoModulo11(digitos, 7);

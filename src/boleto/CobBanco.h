@@ -7,6 +7,9 @@
 #include "boleto/BancoRegistry.h"
 #include "boleto/Cobranca.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace korvo {
 
 // The current date for the rules that read it (bank 237 with correspondent 422).
@@ -16,7 +19,7 @@ void DefinirRelogioBoleto(TDateTime (*relogio)());
 
 // The slip's fields under the short names of the bank rules.
 struct TCamposBanco {
-    explicit TCamposBanco(const TTitulo& t);
+    explicit TCamposBanco(const TTitulo& t) : TCamposBanco(t, t.Cedente().ContaBancaria()) {}
 
     const TTitulo& titulo;
     const QString& ag;    // Cedente.ContaBancaria.CodigoAgencia
@@ -42,36 +45,69 @@ struct TCamposBanco {
     TDateTime venc;       // DataVencimento
     int reg;              // CobrancaRegistrada
     const TContaBancaria& conta;
-};
-
-// A text put together from pieces, in one buffer:
-//   F(x, n) right-aligned, zero-filled; L(x, n) left-aligned and R(x, n) right-aligned,
-//   blank-filled (all through FormatarCampo); (x) the text as it stands.
-class TMontagem {
-public:
-    explicit TMontagem(qsizetype reserva = 32) { m_texto.reserve(reserva); }
-    TMontagem& F(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, false, u'0'); return *this; }
-    TMontagem& L(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, true, u' '); return *this; }
-    TMontagem& R(QStringView x, int n) { AcrescentarCampo(m_texto, x, n, false, u' '); return *this; }
-    TMontagem& Campo(QStringView x, int n, bool esquerda, QChar preenchimento) {
-        AcrescentarCampo(m_texto, x, n, esquerda, preenchimento);
-        return *this;
-    }
-    TMontagem& operator()(QStringView texto) { m_texto.append(texto); return *this; }
-    TMontagem& operator()(QChar c) { m_texto.append(c); return *this; }
-    TMontagem& Digito(int d) { m_texto.append(QChar(char16_t(u'0' + d))); return *this; }
-    // What has been put together so far.
-    QStringView Atual() const { return m_texto; }
-    QString Texto() { return std::move(m_texto); }
 
 private:
-    QString m_texto;
+    TCamposBanco(const TTitulo& t, const TContaBancaria& k);
+};
+
+// A text put together from pieces, in a buffer on the stack (on the heap only past
+// its inline size):
+//   F(x, n) right-aligned, zero-filled; L(x, n) left-aligned and R(x, n) right-aligned,
+//   blank-filled (all through FormatarCampo); (x) the text as it stands.
+// Atual() reads what is there without a QString; Texto() makes the one QString.
+class TMontagem {
+public:
+    TMontagem() = default;
+    explicit TMontagem(qsizetype reserva) {
+        if (reserva > m_capacidade) Crescer(reserva);
+    }
+    TMontagem(const TMontagem&) = delete;
+    TMontagem& operator=(const TMontagem&) = delete;
+
+    TMontagem& F(QStringView x, int n) { return Campo(x, n, false, u'0'); }
+    TMontagem& L(QStringView x, int n) { return Campo(x, n, true, u' '); }
+    TMontagem& R(QStringView x, int n) { return Campo(x, n, false, u' '); }
+    TMontagem& Campo(QStringView x, int n, bool esquerda, QChar preenchimento) {
+        if (n > 0) FormatarCampoEm(Espaco(n), x, n, esquerda, preenchimento);
+        return *this;
+    }
+    TMontagem& operator()(QStringView texto) {
+        std::copy(texto.utf16(), texto.utf16() + texto.size(), Espaco(texto.size()));
+        return *this;
+    }
+    TMontagem& operator()(QChar c) { *Espaco(1) = c.unicode(); return *this; }
+    TMontagem& Digito(int d) { *Espaco(1) = char16_t(u'0' + d); return *this; }
+    // A number from 0 to 10^n - 1 in n digits, zeros in front.
+    TMontagem& Numero(int valor, int n) {
+        char16_t* p = Espaco(n);
+        for (int i = n - 1; i >= 0; --i, valor /= 10) p[i] = char16_t(u'0' + valor % 10);
+        return *this;
+    }
+    // What has been put together so far.
+    QStringView Atual() const { return QStringView(m_dados, m_tamanho); }
+    QString Texto() const { return Atual().toString(); }
+
+private:
+    // Room for n more units at the end; gives where they go.
+    char16_t* Espaco(qsizetype n) {
+        if (m_tamanho + n > m_capacidade) Crescer(m_tamanho + n);
+        char16_t* p = m_dados + m_tamanho;
+        m_tamanho += n;
+        return p;
+    }
+    void Crescer(qsizetype minimo);
+
+    char16_t m_local[64];
+    char16_t* m_dados = m_local;
+    qsizetype m_tamanho = 0;
+    qsizetype m_capacidade = 64;
+    std::unique_ptr<char16_t[]> m_heap;
 };
 
 inline QString F(QStringView x, int n) { return FormatarCampo(x, n, false, u'0'); }
 inline QString L(QStringView x, int n) { return FormatarCampo(x, n, true, u' '); }
 inline QString R(QStringView x, int n) { return FormatarCampo(x, n, false, u' '); }
-inline QString DigitoTexto(int d) { return QString(QChar(char16_t(u'0' + d))); }
+inline QString DigitoTexto(int d) { return TextoDigitoOuDez(d); }
 
 // The "P" rule: r, the Modulo 11 remainder with base 7; "P" for 1, "0" for 0, else 11 - r.
 QString DigitoRegraP(QStringView digitos);

@@ -58,8 +58,41 @@ void Digitos(char16_t* destino, std::int64_t valor, int digitos) {
 
 } // namespace
 
+namespace {
+
+// field + its Modulo 10 digit written at `saida` as AcrescentarCampoLinha lays it out;
+// gives the position after it.
+template <int N>
+char16_t* CampoLinha(char16_t* saida, const char16_t* campo) {
+    const int dv = DigitoModulo10(QStringView(campo, N));
+    for (int k = 0; k < 5; ++k) *saida++ = campo[k];
+    *saida++ = u'.';
+    for (int k = 5; k < N; ++k) *saida++ = campo[k];
+    *saida++ = char16_t(u'0' + dv);
+    return saida;
+}
+
+} // namespace
+
 QString TCobCodBar::LinhaDigitavel() const {
     const QStringView c(fCodigo);
+    if (c.size() == 44) {
+        // The usual code: the 54 units written straight into the text handed back.
+        const char16_t* d = c.utf16();
+        const char16_t campo1[9] = {d[0], d[1], d[2], d[3], d[19], d[20], d[21], d[22], d[23]};
+        QString r(54, Qt::Uninitialized);
+        char16_t* o = reinterpret_cast<char16_t*>(r.data());
+        o = CampoLinha<9>(o, campo1);
+        *o++ = u' ';
+        o = CampoLinha<10>(o, d + 24);
+        *o++ = u' ';
+        o = CampoLinha<10>(o, d + 34);
+        *o++ = u' ';
+        *o++ = d[4];
+        *o++ = u' ';
+        for (int k = 5; k < 19; ++k) *o++ = d[k];
+        return r;
+    }
     TTextoFixo<9> campo1;
     campo1.Acrescentar(c.mid(0, 4));
     campo1.Acrescentar(c.mid(19, 5));

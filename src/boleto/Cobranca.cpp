@@ -35,9 +35,12 @@ void TEndereco::Assign(const TEndereco& AEndereco) {
 // --- TBanco ------------------------------------------------------------------------
 
 void TBanco::SetCodigo(const QString& valor) {
-    QString codigo = FormatarCampo(valor, 3, false, u'0');
+    char16_t digitos[3];
+    FormatarCampoEm(digitos, valor, 3, false, u'0');
+    const QStringView codigo(digitos, 3);
     if (codigo == u"000") fCodigo.clear();
-    else if (codigo != fCodigo) fCodigo = std::move(codigo);
+    else if (codigo == valor) fCodigo = valor; // already formatted: shares the text
+    else if (codigo != fCodigo) fCodigo = codigo.toString();
 }
 
 QString TBanco::Digito() const { return fCodigo.isEmpty() ? QString() : Modulo11(fCodigo, 9, false); }

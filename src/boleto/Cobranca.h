@@ -110,6 +110,34 @@ private:
 using TEstado = TTextoCurto<2>;
 using TCEP = TTextoCurto<8>;
 
+// A part of its owner created at its first use, through either accessor, and kept
+// from then on for the owner's life (it is never replaced): a part that nothing reads
+// or writes takes no memory, and a slip that only some rules fill stays small.
+template <class T>
+class TParteSobDemanda {
+public:
+    TParteSobDemanda() = default;
+    TParteSobDemanda(const TParteSobDemanda&) = delete;
+    TParteSobDemanda& operator=(const TParteSobDemanda&) = delete;
+
+    T& operator*() const {
+        if (!m_parte) m_parte = std::make_unique<T>();
+        return *m_parte;
+    }
+    // Copies the source part through T::Assign; a source part never used is an empty one.
+    void Assign(const TParteSobDemanda& AOrigem) {
+        if (AOrigem.m_parte) (**this).Assign(*AOrigem.m_parte);
+        else if (m_parte) m_parte->Assign(Vazia());
+    }
+
+private:
+    static const T& Vazia() {
+        static const T vazia;
+        return vazia;
+    }
+    mutable std::unique_ptr<T> m_parte;
+};
+
 // --- Address ---------------------------------------------------------------------
 
 class TEndereco {
@@ -228,8 +256,10 @@ public:
     KORVO_BOLETO_TEXTO(Nome)
     KORVO_BOLETO_TEXTO(EnderecoCedente)
     KORVO_BOLETO_TEXTO(RazaoSocial)
-    KORVO_BOLETO_PARTE(TEndereco, Endereco)
-    KORVO_BOLETO_PARTE(TContaBancaria, ContaBancaria)
+    TEndereco& Endereco() { return *fEndereco; }
+    const TEndereco& Endereco() const { return *fEndereco; }
+    TContaBancaria& ContaBancaria() { return *fContaBancaria; }
+    const TContaBancaria& ContaBancaria() const { return *fContaBancaria; }
 
     // Copies TipoInscricao, NumeroCPFCGC, Nome, EnderecoCedente, RazaoSocial, then the
     // address and the account through their Assign.
@@ -238,8 +268,8 @@ public:
 private:
     TTipoInscricao fTipoInscricao = tiPessoaFisica;
     QString fNumeroCPFCGC, fNome, fRazaoSocial;
-    TEndereco fEndereco;
-    TContaBancaria fContaBancaria;
+    TParteSobDemanda<TEndereco> fEndereco;
+    TParteSobDemanda<TContaBancaria> fContaBancaria;
     QString fEnderecoCedente;
 };
 
@@ -288,7 +318,8 @@ public:
     KORVO_BOLETO_TEXTO(LocalPagamento)
     KORVO_BOLETO_PARTE(TCedente, Cedente)
     KORVO_BOLETO_PARTE(TPessoa, Sacado)
-    KORVO_BOLETO_PARTE(TPessoa, SacadoAvalista)
+    TPessoa& SacadoAvalista() { return *fSacadoAvalista; }
+    const TPessoa& SacadoAvalista() const { return *fSacadoAvalista; }
     KORVO_BOLETO_TEXTO(SeuNumero)
     KORVO_BOLETO_TEXTO(NossoNumero)
     KORVO_BOLETO_TEXTO(NumeroDocumento)
@@ -408,7 +439,7 @@ private:
     int fCobrancaRegistrada = 1;
     QString fParcela, fDataJuliana, fChaveASBACE;
     TEmissaoBoleto fEmissaoBoleto = ebClienteEmite;
-    TPessoa fSacadoAvalista;
+    TParteSobDemanda<TPessoa> fSacadoAvalista;
     int fGeraObsevacaoPadraoVariaveis = 0;
 };
 

@@ -114,30 +114,59 @@ int ValorDigito(QChar c) {
 
 int DigitoModulo10(QStringView digitos) {
     // The digit sum of each digit doubled.
-    static constexpr int dobro[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
-    const QChar* d = digitos.data();
-    int soma = 0;
+    static constexpr unsigned char dobro[16] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9, 0, 0, 0, 0, 0, 0};
+    const char16_t* d = digitos.utf16();
+    unsigned soma = 0;
+    bool invalido = false;
     qsizetype i = digitos.size() - 1;
     for (; i >= 1; i -= 2) {
-        soma += dobro[ValorDigito(d[i])];
-        soma += ValorDigito(d[i - 1]);
+        const unsigned a = unsigned(d[i]) - u'0';
+        const unsigned b = unsigned(d[i - 1]) - u'0';
+        invalido |= (a > 9) | (b > 9);
+        soma += dobro[a & 15] + b;
     }
-    if (i == 0) soma += dobro[ValorDigito(d[0])];
-    const int r = soma % 10;
-    return r == 0 ? 0 : 10 - r;
+    if (i == 0) {
+        const unsigned a = unsigned(d[0]) - u'0';
+        invalido |= a > 9;
+        soma += dobro[a & 15];
+    }
+    // The error names the first character from the right that is not a digit.
+    if (invalido)
+        for (qsizetype j = digitos.size() - 1; j >= 0; --j) ValorDigito(digitos[j]);
+    const unsigned r = soma % 10;
+    return r == 0 ? 0 : int(10 - r);
 }
 
-QString Modulo10(QStringView digitos) { return QString(QChar(u'0' + DigitoModulo10(digitos))); }
+QString Modulo10(QStringView digitos) { return TextoDigitoOuDez(DigitoModulo10(digitos)); }
 
 int RestoModulo11(QStringView digitos, int base) {
-    const QChar* d = digitos.data();
-    int soma = 0;
-    qsizetype i = digitos.size() - 1;
+    const char16_t* d = digitos.utf16();
     // Weights 2 to base from the right, over and over (a base below 2 weighs every digit 2).
-    const int ultimo = base < 2 ? 2 : base;
-    while (i >= 0)
-        for (int peso = 2; peso <= ultimo && i >= 0; ++peso, --i) soma += ValorDigito(d[i]) * peso;
-    return soma % 11;
+    const unsigned ultimo = base < 2 ? 2u : unsigned(base);
+    unsigned soma = 0;
+    bool invalido = false;
+    qsizetype i = digitos.size() - 1;
+    if (ultimo == 9) {
+        // Weights 2 to 9: eight digits at a time.
+        for (; i >= 7; i -= 8) {
+            const unsigned v0 = unsigned(d[i]) - u'0', v1 = unsigned(d[i - 1]) - u'0';
+            const unsigned v2 = unsigned(d[i - 2]) - u'0', v3 = unsigned(d[i - 3]) - u'0';
+            const unsigned v4 = unsigned(d[i - 4]) - u'0', v5 = unsigned(d[i - 5]) - u'0';
+            const unsigned v6 = unsigned(d[i - 6]) - u'0', v7 = unsigned(d[i - 7]) - u'0';
+            invalido |= (v0 > 9) | (v1 > 9) | (v2 > 9) | (v3 > 9) | (v4 > 9) | (v5 > 9) | (v6 > 9) | (v7 > 9);
+            soma += 2 * v0 + 3 * v1 + 4 * v2 + 5 * v3 + 6 * v4 + 7 * v5 + 8 * v6 + 9 * v7;
+        }
+    }
+    for (unsigned peso = 2; i >= 0; --i) {
+        const unsigned v = unsigned(d[i]) - u'0';
+        invalido |= v > 9;
+        soma += v * peso;
+        peso = peso == ultimo ? 2 : peso + 1;
+    }
+    // The error names the first character from the right that is not a digit.
+    if (invalido)
+        for (qsizetype j = digitos.size() - 1; j >= 0; --j) ValorDigito(digitos[j]);
+    return int(soma % 11);
 }
 
 int DigitoModulo11(QStringView digitos, int base) {
@@ -145,15 +174,15 @@ int DigitoModulo11(QStringView digitos, int base) {
     return d > 9 ? 0 : d;
 }
 
-namespace {
-
-// 0 to 10 as decimal text.
 QString TextoDigitoOuDez(int d) {
-    if (d >= 0 && d <= 9) return QString(QChar(char16_t(u'0' + d)));
+    // Texts of static data: copies of them share it without allocating.
+    static const QString textos[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+    if (d >= 0 && d <= 10) return textos[d];
     return QString::number(d);
 }
-
-} // namespace
 
 QString Modulo11(QStringView digitos, int base, bool resto) {
     return TextoDigitoOuDez(resto ? RestoModulo11(digitos, base) : DigitoModulo11(digitos, base));
@@ -178,7 +207,7 @@ QString Modulo10Rural(QStringView digitos) {
                             .arg(digitos));
     int soma = 0;
     for (qsizetype i = 0; i < digitos.size(); ++i) soma += ValorDigito(digitos[i]) * (pesos[i] - u'0');
-    return QString(QChar(u'0' + soma % 10));
+    return TextoDigitoOuDez(soma % 10);
 }
 
 namespace {
@@ -237,6 +266,8 @@ int ValorFatorVencimento(TDateTime data) {
     }
     if (dias < 1000) return static_cast<int>(dias);
     // 1000 on 03/07/2000, 9999 on 21/02/2025, 1000 again on 22/02/2025, and so on.
+    // Whole days of any real date fit an integer; fmod only for values past them.
+    if (dias < 1e15) return static_cast<int>((static_cast<long long>(dias) - 1000) % 9000) + 1000;
     const double ciclo = std::fmod(dias - 1000, 9000);
     return static_cast<int>(ciclo) + 1000;
 }

@@ -45,6 +45,9 @@ QStringView AparaTexto(QStringView texto);
 // The value of one digit character.
 int ValorDigito(QChar c);
 
+// A number as decimal text; 0 to 10 without allocating (the texts are static data).
+QString TextoDigitoOuDez(int d);
+
 // Weights 2, 1, 2, 1 ... from the right, the decimal digits of the products summed;
 // 10 - (sum mod 10), or 0. "001905009" gives "5".
 QString Modulo10(QStringView digitos);

@@ -2,6 +2,10 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvo {
 
 namespace {
@@ -16,14 +20,35 @@ constexpr char16_t Tabela80a9F[32] = {
 
 } // namespace
 
+namespace {
+
+inline char16_t CaractereWindows1252(unsigned b) { return b - 0x80u < 0x20u ? Tabela80a9F[b - 0x80] : char16_t(b); }
+
+} // namespace
+
 void AcrescentarWindows1252(QString& destino, QByteArrayView bytes) {
     const qsizetype antes = destino.size();
-    destino.resize(antes + bytes.size());
-    QChar* d = destino.data() + antes;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = QChar(b >= 0x80 && b <= 0x9F ? Tabela80a9F[b - 0x80] : char16_t(b));
+    const qsizetype n = bytes.size();
+    destino.resize(antes + n);
+    char16_t* d = reinterpret_cast<char16_t*>(destino.data()) + antes;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: ASCII ones widened to their characters at once, a run
+    // with any other byte one by one.
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(bloco) == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(bloco, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(bloco, zero));
+            i += 16;
+        } else {
+            for (const qsizetype fim = i + 16; i < fim; ++i) d[i] = CaractereWindows1252(s[i]);
+        }
     }
+#endif
+    for (; i < n; ++i) d[i] = CaractereWindows1252(s[i]);
 }
 
 QString DecodificarWindows1252(QByteArrayView bytes) {

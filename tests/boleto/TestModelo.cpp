@@ -246,6 +246,48 @@ TEST_F(BoletoModelo, CopyInACollectionGivesTheSameSlip) {
     }
 }
 
+TEST(Montagem, TextLongerThanItsOwnBuffer) {
+    TMontagem m;
+    m.F(u"12", 30).L(u"ab", 40);
+    EXPECT_EQ(m.Atual(), QString(28, u'0') + u"12AB"_s + QString(38, u' '));
+    m(u"xyz")(u'-').Digito(7).Numero(5, 3).R(u"c", 2);
+    EXPECT_EQ(m.Texto(), QString(28, u'0') + u"12AB"_s + QString(38, u' ') + u"xyz-7005 C"_s);
+}
+
+TEST(Modelo, CopyFromPartsNeverUsedEmptiesTheTargetsParts) {
+    // The target's guarantor, payer address and accounts hold values; the source's
+    // were never read or written. The copy leaves them as empty as the source's.
+    TTitulo alvo;
+    alvo.SacadoAvalista().SetNome(u"AVALISTA"_s);
+    alvo.SacadoAvalista().Endereco().SetCidade(u"Campinas"_s);
+    alvo.Sacado().Endereco().SetRua(u"Rua A"_s);
+    alvo.Sacado().ContaBancaria().SetNumeroConta(u"123"_s);
+    alvo.Sacado().ContaBancaria().SetCIP(u"CIP"_s);
+    alvo.Cedente().ContaBancaria().SetCodigoAgencia(u"0001"_s);
+    const TTitulo origem;
+    alvo.Assign(origem);
+    EXPECT_TRUE(alvo.SacadoAvalista().Nome().isEmpty());
+    EXPECT_TRUE(alvo.SacadoAvalista().Endereco().Cidade().isEmpty());
+    EXPECT_TRUE(alvo.Sacado().Endereco().Rua().isEmpty());
+    EXPECT_TRUE(alvo.Sacado().ContaBancaria().NumeroConta().isEmpty());
+    EXPECT_TRUE(alvo.Cedente().ContaBancaria().CodigoAgencia().isEmpty());
+    // Not part of an account's copy: kept, as with any source.
+    EXPECT_EQ(alvo.Sacado().ContaBancaria().CIP(), u"CIP"_s);
+
+    // Both accessors reach the one part, whichever is used first; the source read
+    // through its const accessors still gives empty parts.
+    const TTitulo& leitura = alvo;
+    const TPessoa* avalista = &leitura.SacadoAvalista();
+    EXPECT_EQ(avalista, &alvo.SacadoAvalista());
+    EXPECT_EQ(&leitura.Sacado().ContaBancaria(), &alvo.Sacado().ContaBancaria());
+    alvo.SacadoAvalista().SetNome(u"OUTRO"_s);
+    EXPECT_EQ(avalista->Nome(), u"OUTRO"_s);
+    EXPECT_TRUE(origem.SacadoAvalista().Endereco().CEP().isEmpty());
+    TTitulo novo;
+    novo.Assign(alvo);
+    EXPECT_EQ(novo.SacadoAvalista().Nome(), u"OUTRO"_s);
+}
+
 // Counts the slips it frees.
 class TTituloContado : public TTitulo {
 public:

@@ -38,6 +38,24 @@ TEST(Windows1252, EveryByteReadsAndWritesBack) {
     EXPECT_EQ(CodificarWindows1252(texto), todos);
 }
 
+TEST(Windows1252, TypographicByteAtAnyPlaceAmongAsciiBytes) {
+    // Runs of ASCII bytes read several at a time: a byte of 0x80-0x9F at every place of
+    // such a run, and in a short tail, still reads as its character.
+    for (int tamanho : {1, 7, 8, 9, 16, 17, 23}) {
+        for (int p = 0; p < tamanho; ++p) {
+            QByteArray bytes(tamanho, 'a');
+            QString esperado(tamanho, u'a');
+            bytes[p] = char(0x80);
+            esperado[p] = u'€';
+            if (p + 1 < tamanho) {
+                bytes[p + 1] = char(0x9F);
+                esperado[p + 1] = u'Ÿ';
+            }
+            EXPECT_EQ(DecodificarWindows1252(bytes), esperado) << tamanho << " bytes, at " << p;
+        }
+    }
+}
+
 TEST(Windows1252, CharacterOutsideTheCodePageIsRefused) {
     EXPECT_EQ(MensagemDe([] { CodificarWindows1252(u"ab\u0100"_s, u" (linha 2)"_s); }),
               u"O caractere U+0100 (Ā) não existe na página de código Windows-1252 (linha 2)"_s);
@@ -108,6 +126,19 @@ TEST(ArquivoTexto, LinesReadInBlocksOfAnySize) {
         EXPECT_EQ(DividirLinhas(DecodificarArquivoTexto(c.bytes, u"x.ret"_s)), c.linhas) << c.nome;
         for (qsizetype bloco : {1, 2, 3, 4, 5, 7, 64 * 1024})
             EXPECT_EQ(LinhasEmBlocos(c.bytes, bloco), c.linhas) << c.nome << ", blocks of " << bloco;
+    }
+
+    // Control characters other than CR and LF belong to the line, wherever they stand.
+    for (const char16_t controle : {u'\t', u'\v', u'\f', u'\x0E', u'\0'}) {
+        for (int p = 0; p < 10; ++p) {
+            QString linha = u"ABCDEFGHIJ"_s;
+            linha[p] = QChar(controle);
+            const QByteArray bytes =
+                CodificarWindows1252(linha + u"\r\n"_s + linha + u"\n"_s + linha + u"\r"_s + linha);
+            for (qsizetype bloco : {1, 3, 64 * 1024})
+                EXPECT_EQ(LinhasEmBlocos(bytes, bloco), (QStringList{linha, linha, linha, linha}))
+                    << int(controle) << " at " << p << ", blocks of " << bloco;
+        }
     }
 
     // Bytes that are not valid raise when the block that holds them is read: the lines

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace korvo;
 using korvo::test::LibrarySettings;
 
@@ -41,6 +43,27 @@ TEST(DecodeDateTime, SplitsIntoPartsRoundedToTheMillisecond) {
     EXPECT_EQ((std::vector<int>{y, m, d}), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(DayOfWeek(kNewYearsEve), 5);
     EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 3)), 1);
+}
+
+TEST(DecodeDateTime, WallClockValuesDoNotDependOnTheTimeZone) {
+    // 04/11/2018 in São Paulo: clocks went from 00:00 straight to 01:00. A date-time
+    // value is a wall-clock value: midnight and 00:30 of that day stay what they are.
+    const QByteArray antes = qgetenv("TZ");
+    const bool tinha = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    quint16 y, m, d, h, n, s, z;
+    DecodeDateTime(EncodeDate(2018, 11, 4) + EncodeTime(0, 30, 0, 0), y, m, d, h, n, s, z);
+    const std::vector<int> partes{y, m, d, h, n, s, z};
+    DecodeDate(EncodeDate(2018, 11, 4), y, m, d);
+    const std::vector<int> meiaNoite{y, m, d};
+    const QDate data = QDateFromDateTime(EncodeDate(2018, 11, 4));
+    if (tinha) qputenv("TZ", antes);
+    else qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(partes, (std::vector<int>{2018, 11, 4, 0, 30, 0, 0}));
+    EXPECT_EQ(meiaNoite, (std::vector<int>{2018, 11, 4}));
+    EXPECT_EQ(data, QDate(2018, 11, 4));
 }
 
 TEST(DateTime, QtConversionsRoundTrip) {

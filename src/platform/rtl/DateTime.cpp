@@ -16,23 +16,41 @@ TDateTime DateTimeFromQDateTime(const QDateTime& dt) {
     return ComposeDateTime(DateTimeFromQDate(dt.date()), dt.time().msecsSinceStartOfDay() / MSecsPerDay);
 }
 
-QDateTime QDateTimeFromDateTime(TDateTime value) {
-    if (!(value >= MinDateTime && value < MaxDateTime + 1)) return {};
+namespace {
+
+// The date and the milliseconds of the day of a value; false outside the range of
+// dates. Worked out without a local QDateTime (which would consult the time zone):
+// a TDateTime is a wall-clock value.
+bool PartesDataHora(TDateTime value, QDate& d, int& ms) {
+    if (!(value >= MinDateTime && value < MaxDateTime + 1)) return false;
     const double whole = std::trunc(value);
     const double frac = std::fabs(value - whole);
-    qint64 ms = std::llround(frac * MSecsPerDay);
-    QDate d = DateTimeEpoch().addDays(static_cast<qint64>(whole));
-    if (ms >= 86400000) {
+    qint64 msDia = std::llround(frac * MSecsPerDay);
+    d = DateTimeEpoch().addDays(static_cast<qint64>(whole));
+    if (msDia >= 86400000) {
         // A time that rounds to the end of the day is the start of the following one,
         // which before the epoch lies one day further back.
-        ms -= 86400000;
+        msDia -= 86400000;
         d = d.addDays(value < 0 ? -1 : 1);
     }
-    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    ms = static_cast<int>(msDia);
+    return true;
+}
+
+} // namespace
+
+QDateTime QDateTimeFromDateTime(TDateTime value) {
+    QDate d;
+    int ms = 0;
+    if (!PartesDataHora(value, d, ms)) return {};
+    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(ms));
 }
 
 QDate QDateFromDateTime(TDateTime value) {
-    return QDateTimeFromDateTime(value).date();
+    QDate d;
+    int ms = 0;
+    if (!PartesDataHora(value, d, ms)) return {};
+    return d;
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
@@ -69,20 +87,21 @@ TDateTime ComposeDateTime(TDateTime date, TDateTime time) {
 
 void DecodeDateTime(TDateTime value, quint16& year, quint16& month, quint16& day,
                     quint16& hour, quint16& minute, quint16& second, quint16& msec) {
-    const QDateTime dt = QDateTimeFromDateTime(value);
-    if (!dt.isValid()) {
+    QDate d;
+    int ms = 0;
+    if (!PartesDataHora(value, d, ms)) {
         year = month = day = hour = minute = second = msec = 0;
         return;
     }
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    year = static_cast<quint16>(d.year());
-    month = static_cast<quint16>(d.month());
-    day = static_cast<quint16>(d.day());
-    hour = static_cast<quint16>(t.hour());
-    minute = static_cast<quint16>(t.minute());
-    second = static_cast<quint16>(t.second());
-    msec = static_cast<quint16>(t.msec());
+    int y = 0, m = 0, dia = 0;
+    d.getDate(&y, &m, &dia);
+    year = static_cast<quint16>(y);
+    month = static_cast<quint16>(m);
+    day = static_cast<quint16>(dia);
+    hour = static_cast<quint16>(ms / 3600000);
+    minute = static_cast<quint16>(ms / 60000 % 60);
+    second = static_cast<quint16>(ms / 1000 % 60);
+    msec = static_cast<quint16>(ms % 1000);
 }
 
 void DecodeDate(TDateTime value, quint16& year, quint16& month, quint16& day) {
