@@ -334,7 +334,11 @@ std::unique_ptr<TNativeStatement> TNativeStatement::Prepare(void* handle, const 
     return s;
 }
 
-bool TNativeStatement::IsOn(void* handle) const { return handle && handle == d->mysql; }
+// A connection closed under the statement detached it (its handle is cleared), even when a
+// new connection happens to be given the same address.
+bool TNativeStatement::IsOn(void* handle) const {
+    return handle && handle == d->mysql && d->stmt->mysql == d->mysql;
+}
 
 bool TNativeStatement::Execute(const std::vector<QVariant>& values, TNativeError& error) {
     Finish(error);
