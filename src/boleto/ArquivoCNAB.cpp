@@ -23,49 +23,46 @@ QString TextoInstrucoes(const QStringList& instrucoes) {
 
 // --- Records written -------------------------------------------------------------------
 
-TRegistroCNAB::TRegistroCNAB(int tamanho, QString registro) : m_tamanho(tamanho), m_registro(std::move(registro)) {
-    m_texto.reserve(tamanho);
-}
+TRegistroCNAB::TRegistroCNAB(int tamanho, QString registro)
+    : m_tamanho(tamanho), m_registro(std::move(registro)), m_texto(std::max(tamanho, 0), Qt::Uninitialized) {}
 
 TRegistroCNAB::TRegistroCNAB(int tamanho, QString registro, int numero)
-    : m_tamanho(tamanho), m_registro(std::move(registro)), m_numero(numero) {
-    m_texto.reserve(tamanho);
-}
+    : m_tamanho(tamanho), m_registro(std::move(registro)), m_numero(numero),
+      m_texto(std::max(tamanho, 0), Qt::Uninitialized) {}
 
 QString TRegistroCNAB::Registro() const { return m_numero < 0 ? m_registro : m_registro.arg(m_numero); }
 
+char16_t* TRegistroCNAB::Espaco(qsizetype n) {
+    // The record's width is there from the start; a writer that goes past it gets more
+    // room, and Texto() refuses the record.
+    if (m_escritos + n > m_texto.size()) m_texto.resize(m_escritos + n);
+    char16_t* p = reinterpret_cast<char16_t*>(m_texto.data()) + m_escritos;
+    m_escritos += n;
+    return p;
+}
+
 TRegistroCNAB& TRegistroCNAB::Constante(QStringView texto) {
-    m_texto.append(texto);
+    std::copy(texto.utf16(), texto.utf16() + texto.size(), Espaco(texto.size()));
     return *this;
 }
 
-TRegistroCNAB& TRegistroCNAB::R0(QStringView valor, int largura) {
-    AcrescentarCampo(m_texto, valor, largura, false, u'0');
+TRegistroCNAB& TRegistroCNAB::Campo(QStringView valor, int largura, bool esquerda, QChar preenchimento) {
+    if (largura > 0) FormatarCampoEm(Espaco(largura), valor, largura, esquerda, preenchimento);
     return *this;
 }
 
-TRegistroCNAB& TRegistroCNAB::LB(QStringView valor, int largura) {
-    AcrescentarCampo(m_texto, valor, largura, true, u' ');
-    return *this;
-}
-
-TRegistroCNAB& TRegistroCNAB::RB(QStringView valor, int largura) {
-    AcrescentarCampo(m_texto, valor, largura, false, u' ');
-    return *this;
-}
-
-TRegistroCNAB& TRegistroCNAB::L0(QStringView valor, int largura) {
-    AcrescentarCampo(m_texto, valor, largura, true, u'0');
-    return *this;
-}
+TRegistroCNAB& TRegistroCNAB::R0(QStringView valor, int largura) { return Campo(valor, largura, false, u'0'); }
+TRegistroCNAB& TRegistroCNAB::LB(QStringView valor, int largura) { return Campo(valor, largura, true, u' '); }
+TRegistroCNAB& TRegistroCNAB::RB(QStringView valor, int largura) { return Campo(valor, largura, false, u' '); }
+TRegistroCNAB& TRegistroCNAB::L0(QStringView valor, int largura) { return Campo(valor, largura, true, u'0'); }
 
 TRegistroCNAB& TRegistroCNAB::Brancos(int largura) {
-    if (largura > 0) m_texto.resize(m_texto.size() + largura, u' ');
+    if (largura > 0) std::fill_n(Espaco(largura), largura, u' ');
     return *this;
 }
 
 TRegistroCNAB& TRegistroCNAB::Zeros(int largura) {
-    if (largura > 0) m_texto.resize(m_texto.size() + largura, u'0');
+    if (largura > 0) std::fill_n(Espaco(largura), largura, u'0');
     return *this;
 }
 
@@ -114,8 +111,9 @@ TRegistroCNAB& TRegistroCNAB::Centavos(Currency valor, int largura, const char* 
 }
 
 void TRegistroCNAB::DoisDigitos(int n) {
-    const char16_t d[2] = {char16_t(u'0' + n / 10 % 10), char16_t(u'0' + n % 10)};
-    m_texto.append(reinterpret_cast<const QChar*>(d), 2);
+    char16_t* d = Espaco(2);
+    d[0] = char16_t(u'0' + n / 10 % 10);
+    d[1] = char16_t(u'0' + n % 10);
 }
 
 TRegistroCNAB& TRegistroCNAB::DDMMAA(TDateTime data) {
@@ -147,8 +145,8 @@ TRegistroCNAB& TRegistroCNAB::HHMMSS(TDateTime data) {
 }
 
 QString TRegistroCNAB::Texto() {
-    if (m_texto.size() != m_tamanho)
-        throw Exception(QStringLiteral("O %1 ficou com %2 posições em vez de %3").arg(Registro()).arg(m_texto.size()).arg(m_tamanho));
+    if (m_escritos != m_tamanho)
+        throw Exception(QStringLiteral("O %1 ficou com %2 posições em vez de %3").arg(Registro()).arg(m_escritos).arg(m_tamanho));
     return std::move(m_texto);
 }
 

@@ -59,7 +59,7 @@ public:
     TRegistroCNAB& HHMMSS(TDateTime data);
 
     // The next position to be written (1-based).
-    int Posicao() const { return int(m_texto.size()) + 1; }
+    int Posicao() const { return int(m_escritos) + 1; }
     // The finished record; raises when its length is not the record's width.
     QString Texto();
 
@@ -67,11 +67,15 @@ private:
     [[noreturn]] void NaoCabe(const QString& valor, int largura, const char* campo) const;
     // n from 0 to 99 in two digits.
     void DoisDigitos(int n);
+    TRegistroCNAB& Campo(QStringView valor, int largura, bool esquerda, QChar preenchimento);
+    // Room for n more positions; gives where they go.
+    char16_t* Espaco(qsizetype n);
     QString Registro() const;
     int m_tamanho;
     QString m_registro;
     int m_numero = -1; // for "%1" in m_registro; -1: none
-    QString m_texto;
+    QString m_texto;        // the record's width from the start
+    qsizetype m_escritos = 0; // the positions written
 };
 
 // --- Records read ----------------------------------------------------------------------

@@ -244,16 +244,39 @@ void TSaidaArquivoRemessa::Descarregar() {
     m_bytes.resize(0);
 }
 
+namespace {
+
+// The n units written as their bytes when every one is ASCII (the usual record); false
+// at the first that is not, with `destino` written in part.
+bool CopiarAscii(const char16_t* d, qsizetype n, char* destino) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen units at a time, narrowed to bytes at once.
+    const __m128i acimaDoAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 8));
+        const __m128i altos = _mm_and_si128(_mm_or_si128(a, b), acimaDoAscii);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(altos, zero)) != 0xFFFF) return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_packus_epi16(a, b));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (d[i] >= 0x80) return false;
+        destino[i] = static_cast<char>(d[i]);
+    }
+    return true;
+}
+
+} // namespace
+
 void TSaidaArquivoRemessa::Gravar(const QString& linha) {
     if (!m_arquivo) Abrir();
-    const qsizetype n = linha.size();
-    const QChar* d = linha.constData();
-    if (std::all_of(d, d + n, [](QChar c) { return c.unicode() < 0x80; })) {
-        const qsizetype antes = m_bytes.size();
-        m_bytes.resize(antes + n);
-        char* p = m_bytes.data() + antes;
-        for (qsizetype i = 0; i < n; ++i) p[i] = static_cast<char>(d[i].unicode());
-    } else {
+    const qsizetype antes = m_bytes.size();
+    m_bytes.resize(antes + linha.size());
+    if (!CopiarAscii(reinterpret_cast<const char16_t*>(linha.constData()), linha.size(), m_bytes.data() + antes)) {
+        m_bytes.resize(antes);
         m_bytes += CodificarWindows1252(linha, QStringLiteral(" (linha %1 do arquivo remessa %2)").arg(Quantidade() + 1).arg(m_nome));
     }
     m_bytes += "\r\n";

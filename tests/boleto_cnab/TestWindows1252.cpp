@@ -169,6 +169,23 @@ TEST(ArquivoTexto, RemittanceBytesAndReplacement) {
     GravarArquivoRemessa(nome, {u"01REMESSA"_s, u"AÇÃO"_s, u"9"_s});
     EXPECT_EQ(LerBytes(nome), QByteArray("01REMESSA\r\nA\xC7\xC3O\r\n9\r\n"));
 
+    // Long lines, a character of the upper half at every place of them: each its byte.
+    QStringList linhas;
+    QByteArray esperado;
+    for (int tamanho : {15, 16, 17, 33}) {
+        for (int p = 0; p < tamanho; ++p) {
+            QString linha(tamanho, u'A');
+            QByteArray bytes(tamanho, 'A');
+            linha[p] = p % 2 ? u'Ç' : u'€';
+            bytes[p] = p % 2 ? char(0xC7) : char(0x80);
+            linhas.append(linha);
+            esperado += bytes + "\r\n";
+        }
+    }
+    GravarArquivoRemessa(nome, linhas);
+    EXPECT_EQ(LerBytes(nome), esperado);
+    GravarArquivoRemessa(nome, {u"01REMESSA"_s, u"AÇÃO"_s, u"9"_s});
+
     // A character the code page has no place for: nothing is written, the old file stays.
     EXPECT_EQ(MensagemDe([&] { GravarArquivoRemessa(nome, {u"1"_s, u"\u4E2D"_s}); }),
               u"O caractere U+4E2D (\u4E2D) não existe na página de código Windows-1252 (linha 2 do arquivo remessa "_s +
