@@ -158,6 +158,45 @@ TEST_F(PaginasA, PelvoraGuideWithoutReportRows) {
     EXPECT_EQ(Carimbos(host).filter(":G:").size(), 0) << "no batch stamped";
 }
 
+// The Pelvora certificate, edible rows: 10 items a page from line 15 at 4, 72, 92, 109
+// (offset -1, shift -4); the footer at the line below the items (25) with the totals at
+// 22, 55, 72, 92, 109, the left column at 33 (lines 27-30, seal time 31), the right
+// column at 89 (seal number 31, then 27-30), copies (33, 71), the company's city with a
+// comma right-aligned to 30 at (35, 62) and today at 94, 107, 130; "CONTINUA..." at
+// (25, 124). The footer reads the row the query stands on: page 1's the next page's
+// first row (order 2), page 2's the last row; the consignee is the first row's.
+TEST_F(PaginasA, PelvoraCertificate) {
+    Prepara(10, 2);
+    const TRDprintPaginas p = ImprimeSemPreparar("ex_impressao_certificado_sanitario_pelvora");
+    const auto rodape = [&](int pg, const QString& peso, const QString& qtde) {
+        const DoPedido& r = kPedido2;
+        return QStringList{C(pg, 25, 22, "1001 a 1002"), C(pg, 25, 55, "2"), C(pg, 25, 72, peso), C(pg, 25, 92, qtde),
+                           C(pg, 25, 109, "5 GRAUS"),
+                           C(pg, 27, 33, r.pontoEmbarque), C(pg, 28, 33, r.marca), C(pg, 29, 33, r.origem),
+                           C(pg, 30, 33, "RODOVIARIO - ABC1D23"), C(pg, 31, 33, "17:30:00"), C(pg, 31, 89, "778899"),
+                           C(pg, 27, 89, r.remetente), C(pg, 28, 89, "CLIENTE UM LTDA"), C(pg, 29, 89, r.remetente),
+                           C(pg, 30, 89, r.destino), C(pg, 33, 71, "03"),
+                           C(pg, 35, 62, QString(16, ' ') + "ANAPOLIS - GO,"), C(pg, 35, 94, dia, 16),
+                           C(pg, 35, 107, mes, 16), C(pg, 35, 130, ano2, 16)};
+    };
+    const int col[4] = {4, 72, 92, 109};
+    QStringList esperado;
+    for (int i = 1; i <= 10; ++i) esperado << Item(1, 14 + i, col, QStringLiteral("A %1").arg(i, 2, 10, QLatin1Char('0')), i);
+    esperado << rodape(1, "      5.502,500", "    55,00") << C(1, 25, 124, "CONTINUA...");
+    esperado << Item(2, 15, col, "B 01", 1) << Item(2, 16, col, "B 02", 2)
+             << C(2, 17, 4, "OBS: GERALMEMO UM MEMO DOISOBS PEDIDO UM" + QString(92, '*'));
+    for (int l = 18; l <= 24; ++l) esperado << C(2, l, 4, QString(132, '*'));
+    esperado << rodape(2, "        300,500", "     3,00");
+    EXPECT_EQ(Celulas(p), esperado);
+    EXPECT_EQ(p.QtePaginas, 2);
+    EXPECT_EQ(form->sPrimeiroConsignatario, "CLIENTE UM LTDA");
+    EXPECT_EQ(form->sPrimeiroDestino, "BRASILIA - DF");
+    EXPECT_EQ(form->dQuantidadeImpressa, 3);
+    EXPECT_DOUBLE_EQ(form->dPesoImpresso, 300.5);
+    EXPECT_EQ(Carimbos(host).filter(":C:7").size(), 10) << "order 2's batches are not of its company's SIF";
+    EXPECT_TRUE(errosRelatorio.isEmpty()) << errosRelatorio.join('\n').toStdString();
+}
+
 // The Nordalfe certificate: 10 items from line 14 at 5, 78, 95, 111; the footer at the
 // line below the items (24) and the current line one lower, so "CONTINUA..." at
 // (25, 125); parties at L+2..L+6 (25/93, 24/94, 28/93, 25/92, 29/93), copies (31, 61), the
