@@ -3,6 +3,7 @@
 // in that order, and no stamping when the report query has no row. Expected texts are
 // the layouts' lines, one line break after each.
 #include "CompactoFixture.h"
+#include "SentencasEsperadas.h"
 
 #include "platform/db/Query.h"
 
@@ -15,38 +16,9 @@ QString Linhas(const QStringList& linhas) {
     return t;
 }
 
-QString VerificacaoProdutos(const QString& tag) {
-    return Linhas({"SELECT " + tag + " DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ",
-                   "  FROM KORVO_MAT.NOTA_SAIDA         NOTA,",
-                   "       KORVO_VEN.ITEM_SAIDA_PRODUTO ITEM,",
-                   "       KORVO_VEN.PRODUTO            PROD",
-                   " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
-                   "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
-                   "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KORVO.CLAUSULA_IN WHERE CHAVE=0)"});
-}
+QString VerificacaoProdutos(const QString& tag) { return Linhas(VerificacaoProdutosEsperada(tag)); }
 
-QString Carimbo(bool comTag) {
-    return Linhas({"BEGIN",
-                   comTag ? "FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA" : "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA",
-                   "              FROM KORVO_FIS.EMPRESA E,",
-                   "                   KORVO_VEN.PEDIDO P,",
-                   "                   KORVO_VEN.ITEM_PEDIDO IP,",
-                   "                   KORVO_VEN.ITEM_PEDIDO_LOTE IPL,",
-                   "                   KORVO_PCP.LOTE_ENTRADA LE",
-                   "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
-                   "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
-                   "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-                   "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-                   "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
-                   "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from korvo.clausula_in where chave = 0))",
-                   " LOOP",
-                   "   UPDATE KORVO_PCP.LOTE_ENTRADA",
-                   "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
-                   "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
-                   "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
-                   " END LOOP;",
-                   "END;"});
-}
+QString Carimbo(bool comTag) { return Linhas(CarimboEsperado(comTag ? QStringLiteral("/*PRG# 6111*/") : QString())); }
 
 // The product checks and stamping blocks of one export call, in the order sent; the
 // other statements (Q_SIF reopened by the footers, configuration reads) are left out.

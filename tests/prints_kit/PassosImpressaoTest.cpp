@@ -1,5 +1,6 @@
 // The print steps that the families share: the statements, the observation built and
 // cut into pieces, and the footer-cell interpreter (its SIF list above all).
+#include "SentencasEsperadas.h"
 #include "TestDb.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -22,36 +23,9 @@ namespace {
 
 TEST(PassosImpressao, StatementsOfTheInListCarryTheirTagsAndLines) {
     const TSqlImpressao sql{.Pedidos = TPedidosDoDocumento::ListaIn, .TagVerificacao = "/*PRG#8641*/"};
-    EXPECT_EQ(LinhasVerificacaoProdutos(sql),
-              (QStringList{"SELECT /*PRG#8641*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ",
-                           "  FROM KORVO_MAT.NOTA_SAIDA         NOTA,",
-                           "       KORVO_VEN.ITEM_SAIDA_PRODUTO ITEM,",
-                           "       KORVO_VEN.PRODUTO            PROD",
-                           " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
-                           "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
-                           "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KORVO.CLAUSULA_IN WHERE CHAVE=0)"}));
+    EXPECT_EQ(LinhasVerificacaoProdutos(sql), test::VerificacaoProdutosEsperada("/*PRG#8641*/"));
     const TSqlImpressao carimbo{.Pedidos = TPedidosDoDocumento::ListaIn, .TagSelecao = "/*PRG# 6111*/"};
-    EXPECT_EQ(LinhasCarimboLotes(carimbo),
-              (QStringList{"BEGIN",
-                           "FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA",
-                           "              FROM KORVO_FIS.EMPRESA E,",
-                           "                   KORVO_VEN.PEDIDO P,",
-                           "                   KORVO_VEN.ITEM_PEDIDO IP,",
-                           "                   KORVO_VEN.ITEM_PEDIDO_LOTE IPL,",
-                           "                   KORVO_PCP.LOTE_ENTRADA LE",
-                           "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
-                           "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
-                           "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
-                           "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
-                           "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
-                           "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from korvo.clausula_in where chave = 0))",
-                           " LOOP",
-                           "   UPDATE KORVO_PCP.LOTE_ENTRADA",
-                           "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
-                           "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
-                           "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
-                           " END LOOP;",
-                           "END;"}));
+    EXPECT_EQ(LinhasCarimboLotes(carimbo), test::CarimboEsperado("/*PRG# 6111*/"));
     // The flat block of one row's order and product, tagged in both places.
     const QStringList plana = LinhasCarimboLotes(
         {.Forma = TFormaSql::Plana, .TagSelecao = "/*PRG# 8273*/", .TagAtualizacao = "/*PRG# 8273*/"});
