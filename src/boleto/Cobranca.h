@@ -11,6 +11,7 @@
 // Bank rules are reached through the bank registry (BancoRegistry.h); nothing here
 // knows a particular bank.
 
+#include "boleto/ArenaTitulos.h"
 #include "boleto/CobCodBar.h"
 #include "boleto/CobrancaRotinas.h"
 #include "boleto/Currency.h"
@@ -142,6 +143,7 @@ private:
 
 class TEndereco {
 public:
+    KORVO_OBJETOS_NA_ARENA
     TEndereco() = default;
     TEndereco(const TEndereco&) = delete;
     TEndereco& operator=(const TEndereco&) = delete;
@@ -194,6 +196,7 @@ private:
 
 class TContaBancaria {
 public:
+    KORVO_OBJETOS_NA_ARENA
     TContaBancaria() = default;
     TContaBancaria(const TContaBancaria&) = delete;
     TContaBancaria& operator=(const TContaBancaria&) = delete;
@@ -246,6 +249,7 @@ private:
 
 class TPessoa {
 public:
+    KORVO_OBJETOS_NA_ARENA
     TPessoa() = default;
     TPessoa(const TPessoa&) = delete;
     TPessoa& operator=(const TPessoa&) = delete;
@@ -302,6 +306,7 @@ private:
 
 class TTitulo {
 public:
+    KORVO_OBJETOS_NA_ARENA
     // The defaults: LocalPagamento "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO",
     // TipoOcorrencia toRemessaRegistrar, EspecieDocumento edRecibo, AceiteDocumento
     // adNao, ImprimeComprovanteEntrega aNao, ImprimeFichaRegistro tNao, EmissaoBoleto

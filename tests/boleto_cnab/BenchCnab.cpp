@@ -5,11 +5,12 @@
 //
 // Counters: lines per second; the peak resident memory of the process (getrusage);
 // the resident memory before the slips existed; the heap that the slips themselves
-// hold once read or filled. The peak is the process's, so run one benchmark per
+// hold once read or filled; for the readers, the page faults of one read. The peak is the process's, so run one benchmark per
 // process to read it:
 //   bench_boleto_cnab --benchmark_filter=BM_LerRetorno341
 #include "../boleto/BoletoTeste.h"
 
+#include "boleto/ArenaTitulos.h"
 #include "boleto/Windows1252.h"
 
 #include <QFile>
@@ -42,7 +43,17 @@ double ResidenteAtualMB() {
     return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double HeapEmUsoMB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+// What the slips hold: the general heap in use and the slips' own arena.
+double HeapEmUsoMB() {
+    return double(mallinfo2().uordblks + arena::Uso().EmUso) / (1024.0 * 1024.0);
+}
+
+// Page faults of the process so far (the first touch of each new page).
+double FalhasDePagina() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_minflt + uso.ru_majflt);
+}
 
 QString Campo(const QString& texto, int largura) { return texto.rightJustified(largura, u'0').right(largura); }
 
@@ -181,7 +192,8 @@ void PreencherRemessa(TCobranca& c, const QString& banco, int n) {
     }
 }
 
-void Contadores(benchmark::State& state, qint64 linhas, double baseMB, double titulosMB) {
+void Contadores(benchmark::State& state, qint64 linhas, double baseMB, double titulosMB, double falhas = -1) {
+    if (falhas >= 0) state.counters["falhas_pagina"] = falhas;
     state.counters["linhas_por_s"] = benchmark::Counter(double(linhas), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["pico_rss_MB"] = PicoResidenteMB();
     state.counters["rss_antes_MB"] = baseMB;
@@ -195,20 +207,24 @@ void LerRetorno(benchmark::State& state, void (*gerar)(const QString&, int), int
     gerar(nome, n);
     const double baseMB = ResidenteAtualMB();
     double titulosMB = 0;
+    const double falhasAntes = FalhasDePagina();
     for (auto _ : state) {
+        // Measuring the heap walks it, so it stays out of the timed part.
+        state.PauseTiming();
         auto c = std::make_unique<TCobranca>();
         c->SetNomeArquivo(nome);
         const double antes = HeapEmUsoMB();
+        state.ResumeTiming();
         if (!c->LerRetorno() || c->Titulos().Count() != n) {
             state.SkipWithError("the return was not read whole");
             return;
         }
-        titulosMB = HeapEmUsoMB() - antes;
         state.PauseTiming();
+        titulosMB = HeapEmUsoMB() - antes;
         c.reset();
         state.ResumeTiming();
     }
-    Contadores(state, linhas, baseMB, titulosMB);
+    Contadores(state, linhas, baseMB, titulosMB, (FalhasDePagina() - falhasAntes) / double(state.iterations()));
 }
 
 void GerarRemessa(benchmark::State& state, const QString& banco, int n, int linhas) {
@@ -236,16 +252,19 @@ void GerarRemessa(benchmark::State& state, const QString& banco, int n, int linh
 void BM_CriarTitulosVazios(benchmark::State& state) {
     const double baseMB = ResidenteAtualMB();
     double titulosMB = 0;
+    const double falhasAntes = FalhasDePagina();
     for (auto _ : state) {
+        state.PauseTiming();
         auto c = std::make_unique<TCobranca>();
         const double antes = HeapEmUsoMB();
+        state.ResumeTiming();
         for (int i = 0; i < 100000; ++i) c->Titulos().Acrescentar(std::make_unique<TTitulo>());
-        titulosMB = HeapEmUsoMB() - antes;
         state.PauseTiming();
+        titulosMB = HeapEmUsoMB() - antes;
         c.reset();
         state.ResumeTiming();
     }
-    Contadores(state, 100000, baseMB, titulosMB);
+    Contadores(state, 100000, baseMB, titulosMB, (FalhasDePagina() - falhasAntes) / double(state.iterations()));
 }
 BENCHMARK(BM_CriarTitulosVazios)->Unit(benchmark::kMillisecond)->Iterations(2);
 
