@@ -164,6 +164,12 @@ TRegistroLido::TRegistroLido(QString linha, int numero, int tamanho, const QStri
 
 QString TRegistroLido::Campo(int de, int ate) const { return m_linha.mid(de - 1, ate - de + 1); }
 
+const QString& TRegistroLido::CampoRepetido(int de, int ate, QString& anterior) const {
+    const QStringView campo = QStringView(m_linha).mid(de - 1, ate - de + 1);
+    if (anterior.isNull() || campo != anterior) anterior = campo.toString();
+    return anterior;
+}
+
 void TRegistroLido::Erro(int de, int ate, const char* campo, const QString& oQue) const {
     throw EConvertError(QStringLiteral("Linha %1 do arquivo de retorno, campo %2 (posições %3 a %4): '%5' %6")
                             .arg(Linha())

@@ -94,6 +94,10 @@ public:
     const QString& Texto() const { return m_linha; }
     // The text of positions de..ate, as it stands.
     QString Campo(int de, int ate) const;
+    // The same text, kept in `anterior` and shared from there when it reads as the text
+    // kept: the fields that repeat on every detail of a file (the account's own) take
+    // one copy for all the slips instead of one each.
+    const QString& CampoRepetido(int de, int ate, QString& anterior) const;
     QChar Posicao(int p) const { return m_linha[p - 1]; }
     // A whole number: the positions, trimmed, must be decimal digits.
     int Inteiro(int de, int ate, const char* campo) const;

@@ -127,6 +127,7 @@ bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, TFonteLinhas& Retorno) c
 
     TTituloList lidos;
     TDetalhesCNAB400 detalhes(ACobranca, Retorno);
+    QString cpfCgc, agencia, conta, digitoConta, carteira;
     while (detalhes.Proximo()) {
         const TRegistroLido& r = detalhes.Registro();
         auto novo = std::make_unique<TTitulo>();
@@ -134,7 +135,7 @@ bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, TFonteLinhas& Retorno) c
         TCedente& c = t.Cedente();
         TContaBancaria& k = c.ContaBancaria();
         c.SetTipoInscricao(TipoInscricaoLido(r.Campo(2, 3), u"01", u"02"));
-        c.SetNumeroCPFCGC(r.Campo(4, 17));
+        c.SetNumeroCPFCGC(r.CampoRepetido(4, 17, cpfCgc));
         k.Banco().SetCodigo(codigoBanco);
         c.SetNome(nomeCedente);
         t.SetSeuNumero(r.Campo(38, 62));
@@ -145,15 +146,15 @@ bool TBanco104::LerRetornoCNAB400(TCobranca& ACobranca, TFonteLinhas& Retorno) c
         t.SetValorMoraJuros(r.Valor(267, 279, "Juros de mora"));
         t.SetValorOutrosCreditos(r.Valor(280, 292, "Outros créditos", true));
         t.SetNossoNumero(r.Campo(63, 72));
-        k.SetCodigoAgencia(r.Campo(18, 21));
-        k.SetNumeroConta(r.Campo(22, 32));
-        k.SetDigitoConta(r.Campo(33, 33));
+        k.SetCodigoAgencia(r.CampoRepetido(18, 21, agencia));
+        k.SetNumeroConta(r.CampoRepetido(22, 32, conta));
+        k.SetDigitoConta(r.CampoRepetido(33, 33, digitoConta));
         // The occurrence code stands in 109-110; 80-82 hold the reason of a refusal,
         // blank for every other slip.
         t.SetTipoOcorrencia(OcorrenciaRetorno(r.Inteiro(109, 110, "Código de ocorrência")));
         const QString motivo = r.Campo(80, 82);
         if (!LinhaEmBranco(motivo)) t.SetMotivoRejeicaoComando(motivo);
-        t.SetCarteira(r.Campo(107, 108));
+        t.SetCarteira(r.CampoRepetido(107, 108, carteira));
         t.SetValorDespesaCobranca(r.Valor(176, 188, "Tarifa de cobrança"));
         t.SetDataCredito(r.Data(294, 299, "Data do crédito"));
         t.Sacado().SetNome(r.Campo(325, 354));

@@ -175,6 +175,7 @@ bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) 
 
     TTituloList lidos;
     TDetalhesCNAB400 detalhes(ACobranca, Retorno);
+    QString cpfCgc, agencia, conta, digitoConta, carteira;
     while (detalhes.Proximo()) {
         const TRegistroLido& r = detalhes.Registro();
         auto novo = std::make_unique<TTitulo>();
@@ -182,10 +183,11 @@ bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) 
         TCedente& c = t.Cedente();
         TContaBancaria& k = c.ContaBancaria();
         c.SetTipoInscricao(TipoInscricaoLido(r.Campo(2, 3), u"01", u"02"));
-        c.SetNumeroCPFCGC(r.Campo(4, 17));
+        c.SetNumeroCPFCGC(r.CampoRepetido(4, 17, cpfCgc));
         k.Banco().SetCodigo(codigoBanco);
-        k.SetCodigoAgencia(r.Campo(18, 21));
-        const QString conta = r.Campo(24, 28), digitoConta = r.Campo(29, 29);
+        k.SetCodigoAgencia(r.CampoRepetido(18, 21, agencia));
+        r.CampoRepetido(24, 28, conta);
+        r.CampoRepetido(29, 29, digitoConta);
         k.SetNumeroConta(conta);
         c.SetCodigoCedente(conta);
         k.SetDigitoConta(digitoConta);
@@ -193,7 +195,7 @@ bool TBancoCNAB400Itau::LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) 
         c.SetNome(nomeCedente);
         t.SetSeuNumero(r.Campo(38, 62));
         t.SetNossoNumero(r.Campo(63, 70));
-        t.SetCarteira(r.Campo(83, 85));
+        t.SetCarteira(r.CampoRepetido(83, 85, carteira));
         t.SetTipoOcorrencia(OcorrenciaRetorno(r.Inteiro(109, 110, "Código de ocorrência")));
         t.SetValorDocumento(r.Valor(153, 165, "Valor do título"));
         t.SetEspecieDocumento(EspecieRetorno(r));

@@ -616,6 +616,29 @@ TEST_F(Cnab104, Cnab400Return) {
     }
 }
 
+// The account's fields of a detail that reads otherwise than the one before it are its own.
+TEST_F(Cnab104, Cnab400ReturnAccountFieldsThatChangeBetweenDetails) {
+    QStringList retorno = Retorno400(u"104"_s, {u"21"_s, u"21"_s, u"21"_s});
+    retorno[2].replace(3, 14, u"98765432000110"_s).replace(17, 4, u"0456"_s).replace(21, 12, u"000000543219"_s);
+    retorno[2].replace(106, 2, u"11"_s);
+    ASSERT_TRUE(Banco().LerRetorno(m_cobranca, retorno));
+    ASSERT_EQ(m_cobranca.Titulos().Count(), 3);
+    for (int i : {0, 2}) {
+        const TTitulo& t = m_cobranca.Titulos().Items(i);
+        EXPECT_EQ(t.Cedente().NumeroCPFCGC(), u"12345678000195"_s);
+        EXPECT_EQ(t.Cedente().ContaBancaria().CodigoAgencia(), u"0123"_s);
+        EXPECT_EQ(t.Cedente().ContaBancaria().NumeroConta(), u"00000012345"_s);
+        EXPECT_EQ(t.Cedente().ContaBancaria().DigitoConta(), u"6"_s);
+        EXPECT_EQ(t.Carteira(), u"14"_s);
+    }
+    const TTitulo& b = m_cobranca.Titulos().Items(1);
+    EXPECT_EQ(b.Cedente().NumeroCPFCGC(), u"98765432000110"_s);
+    EXPECT_EQ(b.Cedente().ContaBancaria().CodigoAgencia(), u"0456"_s);
+    EXPECT_EQ(b.Cedente().ContaBancaria().NumeroConta(), u"00000054321"_s);
+    EXPECT_EQ(b.Cedente().ContaBancaria().DigitoConta(), u"9"_s);
+    EXPECT_EQ(b.Carteira(), u"11"_s);
+}
+
 TEST_F(Cnab104, Cnab400ReturnErrors) {
     m_cobranca.SetNomeArquivo(u"r.ret"_s);
     m_cobranca.Titulos().Add(TTitulo());

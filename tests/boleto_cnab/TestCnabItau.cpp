@@ -254,6 +254,43 @@ TEST_F(CnabItau, ReturnFields) {
     EXPECT_EQ(t3.DataCredito(), 0);
 }
 
+// The account's fields usually repeat on every detail and are then kept once; a detail
+// that reads otherwise keeps its own values.
+TEST_F(CnabItau, ReturnAccountFieldsThatChangeBetweenDetails) {
+    QStringList retorno = RetornoItau(u"341"_s);
+    QString& outro = retorno[3]; // the second detail
+    outro.replace(3, 14, u"98765432000110"_s).replace(17, 4, u"0099"_s).replace(23, 6, u"543216"_s);
+    outro.replace(82, 3, u"175"_s);
+    ASSERT_TRUE(FindBankClassByCode(u"341")->Classe->LerRetorno(m_cobranca, retorno));
+    ASSERT_EQ(m_cobranca.Titulos().Count(), 3);
+    const TTitulo& a = m_cobranca.Titulos().Items(0);
+    const TTitulo& b = m_cobranca.Titulos().Items(1);
+    const TTitulo& c = m_cobranca.Titulos().Items(2);
+    for (const TTitulo* t : {&a, &c}) {
+        EXPECT_EQ(t->Cedente().NumeroCPFCGC(), u"12345678000195"_s);
+        EXPECT_EQ(t->Cedente().ContaBancaria().CodigoAgencia(), u"0057"_s);
+        EXPECT_EQ(t->Cedente().ContaBancaria().NumeroConta(), u"12345"_s);
+        EXPECT_EQ(t->Cedente().ContaBancaria().DigitoConta(), u"7"_s);
+        EXPECT_EQ(t->Carteira(), u"109"_s);
+    }
+    EXPECT_EQ(b.Cedente().NumeroCPFCGC(), u"98765432000110"_s);
+    EXPECT_EQ(b.Cedente().ContaBancaria().CodigoAgencia(), u"0099"_s);
+    EXPECT_EQ(b.Cedente().ContaBancaria().NumeroConta(), u"54321"_s);
+    EXPECT_EQ(b.Cedente().CodigoCedente(), u"54321"_s);
+    EXPECT_EQ(b.Cedente().ContaBancaria().DigitoConta(), u"6"_s);
+    EXPECT_EQ(b.Carteira(), u"175"_s);
+    // Details that all read the same keep one copy of each of those texts.
+    TCobranca lida;
+    ASSERT_TRUE(FindBankClassByCode(u"341")->Classe->LerRetorno(lida, RetornoItau(u"341"_s)));
+    ASSERT_EQ(lida.Titulos().Count(), 3);
+    const TContaBancaria& k0 = lida.Titulos().Items(0).Cedente().ContaBancaria();
+    const TContaBancaria& k2 = lida.Titulos().Items(2).Cedente().ContaBancaria();
+    EXPECT_TRUE(k0.CodigoAgencia().isSharedWith(k2.CodigoAgencia()));
+    EXPECT_TRUE(k0.NumeroConta().isSharedWith(k2.NumeroConta()));
+    EXPECT_TRUE(lida.Titulos().Items(0).Cedente().NumeroCPFCGC().isSharedWith(lida.Titulos().Items(2).Cedente().NumeroCPFCGC()));
+    EXPECT_TRUE(lida.Titulos().Items(0).Carteira().isSharedWith(lida.Titulos().Items(2).Carteira()));
+}
+
 TEST_F(CnabItau, ReturnOccurrenceCodes) {
     const std::pair<int, TTipoOcorrencia> casos[] = {
         {2, toRetornoRegistroConfirmado}, {3, toRetornoRegistroRecusado}, {6, toRetornoLiquidado}, {8, toRetornoLiquidado},
