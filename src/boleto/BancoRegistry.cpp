@@ -144,6 +144,10 @@ const TBancoClasse& ClasseBancoParaOperacao(QStringView ACodigo, TOperacaoBanco 
     return *c->Classe;
 }
 
+void TBancoClasse::MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const {
+    campo(GetCampoLivreCodigoBarra(ATitulo));
+}
+
 bool TBancoClasse::LerRetorno(TCobranca& ACobranca, const QStringList& Retorno) const {
     TFonteLista fonte(Retorno);
     return LerRetorno(ACobranca, fonte);

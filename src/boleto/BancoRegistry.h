@@ -19,6 +19,7 @@ class TTitulo;
 class TCobranca;
 class TFonteLinhas;
 class TSaidaLinhas;
+class TMontagem;
 
 enum class TOperacaoBanco : unsigned {
     GetNomeBanco,
@@ -42,6 +43,11 @@ public:
     virtual QString GetNomeBanco() const = 0;
     // The 25 positions of the barcode's free field (positions 20 to 44).
     virtual QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const = 0;
+    // The same free field written into `campo`, which is empty when called: what it
+    // holds afterwards is the field (a rule that goes wrong may leave another count,
+    // which the barcode reports). This one copies GetCampoLivreCodigoBarra's text in;
+    // the bank classes write theirs in place, with no text of their own.
+    virtual void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const;
     // The check digit (or digits) of the slip's nosso número.
     virtual QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const = 0;
     // The display texts of five slip fields; a text the bank does not set keeps the

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco001 final : public TBancoBase {
+class TBanco001 final : public TBancoCampoLivre {
 public:
-    TBanco001() : TBancoBase(u"001", TArquivos::NaoDisponivel) {}
+    TBanco001() : TBancoCampoLivre(u"001", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco do Brasil SA"); }
 
@@ -16,12 +16,12 @@ public:
         return Modulo11(TMontagem().F(s.nn, LarguraNossoNumero(s)).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
         // An agreement of seven digits carries the whole nosso número; the shorter
         // ones the agency and the beneficiary code beside it.
-        if (ConvenioSeteDigitos(s)) return TMontagem()(u"000000").F(s.nn, 17).F(s.ct, 2).Texto();
-        return TMontagem().F(s.nn, 11).F(s.ag, 4).F(s.ced, 8).F(s.ct, 2).Texto();
+        if (ConvenioSeteDigitos(s)) campo(u"000000").F(s.nn, 17).F(s.ct, 2);
+        else campo.F(s.nn, 11).F(s.ag, 4).F(s.ced, 8).F(s.ct, 2);
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

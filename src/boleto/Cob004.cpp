@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco004 final : public TBancoBase {
+class TBanco004 final : public TBancoCampoLivre {
 public:
-    TBanco004() : TBancoBase(u"004", TArquivos::NaoDisponivel) {}
+    TBanco004() : TBancoCampoLivre(u"004", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("BANCO DO NORDESTE"); }
 
@@ -16,11 +16,9 @@ public:
         return Modulo11(TMontagem().F(s.nn, 7).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem()
-            .F(s.ag, 4).F(s.cc, 7).F(s.dc, 1).F(s.nn, 7).F(CalcularDigitoNossoNumero(ATitulo), 1).F(s.ct, 2)(u"000")
-            .Texto();
+        campo.F(s.ag, 4).F(s.cc, 7).F(s.dc, 1).F(s.nn, 7).F(CalcularDigitoNossoNumero(ATitulo), 1).F(s.ct, 2)(u"000");
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco021 final : public TBancoBase {
+class TBanco021 final : public TBancoCampoLivre {
 public:
-    TBanco021() : TBancoBase(u"021", TArquivos::NaoDisponivel) {}
+    TBanco021() : TBancoCampoLivre(u"021", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("BANESTES"); }
 
@@ -22,13 +22,14 @@ public:
     }
 
     // The ASBACE key: number, account, "4", the bank code, and its two digits.
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        const QString conta = s.cc.left(11) + s.dc;
-        TMontagem chave(25);
-        chave.F(s.nn, 8).F(conta, 11)(u"4")(u"021");
-        const QString digitos = CalcularDigitosASBACE(chave.Atual());
-        return chave(digitos).Texto();
+        TMontagem conta;
+        conta(QStringView(s.cc).left(11))(s.dc);
+        campo.F(s.nn, 8).F(conta.Atual(), 11)(u"4")(u"021");
+        char16_t digitos[2];
+        CalcularDigitosASBACEEm(digitos, campo.Atual());
+        campo(QStringView(digitos, 2));
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco033 final : public TBancoBase {
+class TBanco033 final : public TBancoCampoLivre {
 public:
-    TBanco033() : TBancoBase(u"033", TArquivos::NaoDisponivel) {}
+    TBanco033() : TBancoCampoLivre(u"033", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Santander"); }
 
@@ -16,13 +16,12 @@ public:
         return Modulo11(TMontagem().F(s.nn, NossoNumeroLongo(s) ? 12 : 7).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        TMontagem campo(25);
         campo(u'9').F(s.ced, 7);
         if (NossoNumeroLongo(s)) campo.F(s.nn, 12);
         else campo(u"00000").F(s.nn, 7);
-        return campo(CalcularDigitoNossoNumero(ATitulo))(u'0').F(s.ct, 3).Texto();
+        campo(CalcularDigitoNossoNumero(ATitulo))(u'0').F(s.ct, 3);
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco094 final : public TBancoBase {
+class TBanco094 final : public TBancoCampoLivre {
 public:
-    TBanco094() : TBancoBase(u"094", TArquivos::Nenhum) {}
+    TBanco094() : TBancoCampoLivre(u"094", TArquivos::Nenhum) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco FINAXIS"); }
 
@@ -16,9 +16,9 @@ public:
         return DigitoRegraP(TMontagem().F(s.ct, 2).F(s.nn, 10).Atual());
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem().F(s.ced, 12).F(s.nn, 10).F(s.ct, 2)(u'3').Texto();
+        campo.F(s.ced, 12).F(s.nn, 10).F(s.ct, 2)(u'3');
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -13,15 +13,14 @@ QString TBanco104::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
 
 // Beneficiary code, then the nosso número in three pieces with its first two
 // characters (collection kind and issuer) between them, then Modulo 11 of it all.
-QString TBanco104::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+void TBanco104::MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const {
     const TCamposBanco s(ATitulo);
     TMontagem n;
     const QStringView v = n.F(s.nn, 17).Atual();
-    TMontagem campo(25);
     if (ATitulo.Cedente().Cedente7posicoes()) campo.F(s.ced, 7);
     else campo.F(s.ced, 6).F(s.dced, 1);
     campo(v.mid(2, 3))(v[0])(v.mid(5, 3))(v[1])(v.mid(8, 9));
-    return campo.Digito(DigitoModulo11(campo.Atual(), 9)).Texto();
+    campo.Digito(DigitoModulo11(campo.Atual(), 9));
 }
 
 void TBanco104::FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -6,13 +6,13 @@
 
 namespace korvo {
 
-class TBanco104 final : public TBancoBase {
+class TBanco104 final : public TBancoCampoLivre {
 public:
-    TBanco104() : TBancoBase(u"104", TArquivos::NaoDisponivel) {}
+    TBanco104() : TBancoCampoLivre(u"104", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Caixa Econ. Federal"); }
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override;
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override;
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override;
 

@@ -23,17 +23,17 @@ public:
         return TBancoAgenciaCarteiraConta::CalcularDigitoNossoNumero(ATitulo);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        if (s.corr == u"229" || s.corr == u"707")
-            return TMontagem().F(s.ag, 4).F(s.ct, 2).F(s.nn, 11).F(s.ced, 7)(u'0').Texto();
-        if (s.corr == u"422") {
-            TMontagem campo(25);
+        if (s.corr == u"229" || s.corr == u"707") {
+            campo.F(s.ag, 4).F(s.ct, 2).F(s.nn, 11).F(s.ced, 7)(u'0');
+        } else if (s.corr == u"422") {
             campo.F(s.ag, 4).F(s.ct, 2);
             NumeroSafra(s, campo);
-            return campo.F(s.cc, 7)(u'0').Texto();
+            campo.F(s.cc, 7)(u'0');
+        } else {
+            TBancoAgenciaCarteiraConta::MontarCampoLivre(ATitulo, campo);
         }
-        return TBancoAgenciaCarteiraConta::GetCampoLivreCodigoBarra(ATitulo);
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco275 final : public TBancoBase {
+class TBanco275 final : public TBancoCampoLivre {
 public:
-    TBanco275() : TBancoBase(u"275", TArquivos::NaoDisponivel) {}
+    TBanco275() : TBancoCampoLivre(u"275", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco Real S.A."); }
 
@@ -16,9 +16,9 @@ public:
         return Modulo10(TMontagem().F(s.nn, 15).F(s.ag, 4).F(s.cc, 7).Atual());
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem().F(s.ag, 4).F(s.cc, 7).F(s.dc, 1).F(s.nn, 13).Texto();
+        campo.F(s.ag, 4).F(s.cc, 7).F(s.dc, 1).F(s.nn, 13);
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -18,14 +18,13 @@ public:
     }
 
     // Carteira, nosso número and its digit, agency, account and the agency/account digit.
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        TMontagem campo(25);
         campo.F(s.ct, 3).F(s.nn, 8)(CalcularDigitoNossoNumero(ATitulo));
         const qsizetype inicioConta = campo.Atual().size();
         campo.F(s.ag, 4).F(s.cc, 5);
         const int digitoConta = DigitoModulo10(campo.Atual().sliced(inicioConta));
-        return campo.Digito(digitoConta)(u"000").Texto();
+        campo.Digito(digitoConta)(u"000");
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -7,7 +7,7 @@
 
 namespace korvo {
 
-class TBancoCNAB400Itau : public TBancoBase {
+class TBancoCNAB400Itau : public TBancoCampoLivre {
 public:
     using TBancoBase::GerarRemessa;
     using TBancoBase::LerRetorno;
@@ -21,7 +21,7 @@ public:
     bool LerRetorno(TCobranca& ACobranca, TFonteLinhas& Retorno) const override;
 
 protected:
-    using TBancoBase::TBancoBase;
+    using TBancoCampoLivre::TBancoCampoLivre;
 };
 
 } // namespace korvo

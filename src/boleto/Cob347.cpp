@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco347 final : public TBancoBase {
+class TBanco347 final : public TBancoCampoLivre {
 public:
-    TBanco347() : TBancoBase(u"347", TArquivos::NaoDisponivelRetornoDizRemessa) {}
+    TBanco347() : TBancoCampoLivre(u"347", TArquivos::NaoDisponivelRetornoDizRemessa) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("SUDAMERIS"); }
 
@@ -16,9 +16,9 @@ public:
         return Modulo11(TMontagem().F(s.ct, 2).F(s.nn, 6).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem().F(s.ag, 4).F(s.ced, 7).Digito(DigitoCobranca(s)).F(s.nn, 13).Texto();
+        campo.F(s.ag, 4).F(s.ced, 7).Digito(DigitoCobranca(s)).F(s.nn, 13);
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco356 final : public TBancoBase {
+class TBanco356 final : public TBancoCampoLivre {
 public:
-    TBanco356() : TBancoBase(u"356", TArquivos::NaoDisponivel) {}
+    TBanco356() : TBancoCampoLivre(u"356", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco Real ABN AMRO"); }
 
@@ -16,10 +16,10 @@ public:
         return Modulo10(TMontagem().F(s.nn, 15).F(s.ag, 4).F(s.cc, 7).Atual());
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
         const int digito = DigitoModulo10(TMontagem().F(s.nn, 13).F(s.ag, 4).F(s.cc, 7).Atual());
-        return TMontagem().F(s.ag, 4).F(s.cc, 7).Digito(digito).F(s.nn, 13).Texto();
+        campo.F(s.ag, 4).F(s.cc, 7).Digito(digito).F(s.nn, 13);
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -30,17 +30,17 @@ QString TBanco399::CalcularDigitoNossoNumero(const TTitulo& ATitulo) const {
     return Modulo11(s.nn, 9, false);
 }
 
-QString TBanco399::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+void TBanco399::MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const {
     const TCamposBanco s(ATitulo);
-    TMontagem campo(25);
     if (s.reg != 0) {
         campo.F(s.nn, 10);
         campo.Digito(DigitoModulo11(campo.Atual(), 7)).F(s.ag, 4);
         Conta(s, campo);
-        return campo(u"001").Texto();
+        campo(u"001");
+        return;
     }
     const QStringView semDigitos = QStringView(s.nn).chopped(qMin<qsizetype>(3, s.nn.size()));
-    return campo.F(s.ced, 7).F(semDigitos, 13).F(s.dj, 4)(u'2').Texto();
+    campo.F(s.ced, 7).F(semDigitos, 13).F(s.dj, 4)(u'2');
 }
 
 void TBanco399::FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco409 final : public TBancoBase {
+class TBanco409 final : public TBancoCampoLivre {
 public:
-    TBanco409() : TBancoBase(u"409", TArquivos::NaoDisponivel) {}
+    TBanco409() : TBancoCampoLivre(u"409", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("UNIBANCO"); }
 
@@ -18,31 +18,32 @@ public:
 
     // "04", the due date as YYMMDD, agency and its digit, the nosso número with its
     // digit, and the super digit over "1" and the nosso número.
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
         const QDate venc = QDateFromDateTime(s.venc);
-        TMontagem campo(25);
         campo(u"04").Numero(venc.year() % 100, 2).Numero(venc.month(), 2).Numero(venc.day(), 2);
-        const QString numero = NossoNumeroComDigito(s, CalcularDigitoNossoNumero(ATitulo));
-        campo.F(s.ag, 4).F(s.dag, 1)(numero);
-        return campo.Digito(SuperDigito(numero)).Texto();
+        TMontagem numero;
+        NossoNumeroComDigito(s, CalcularDigitoNossoNumero(ATitulo), numero);
+        campo.F(s.ag, 4).F(s.dag, 1)(numero.Atual());
+        campo.Digito(SuperDigito(numero.Atual()));
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                         QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TCamposBanco s(ATitulo);
         AAgenciaCodigoCedente = TMontagem().R(s.ag, 4)(u'-').F(s.dag, 1)(u'/').F(s.ced, 6)(u'-').F(s.dced, 1).Texto();
-        const QString numero = NossoNumeroComDigito(s, ATitulo.CalcularDigitoNossoNumero());
-        ANossoNumero = TMontagem()(u"1/")(numero)(u'/').Digito(SuperDigito(numero)).Texto();
+        TMontagem numero;
+        NossoNumeroComDigito(s, ATitulo.CalcularDigitoNossoNumero(), numero);
+        ANossoNumero = TMontagem()(u"1/")(numero.Atual())(u'/').Digito(SuperDigito(numero.Atual())).Texto();
         ACarteira = L(s.ct, 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = AparaTexto(s.uso).toString();
     }
 
 private:
-    // F(nn, 10) and its check digit.
-    static QString NossoNumeroComDigito(const TCamposBanco& s, const QString& dv) {
-        return TMontagem().F(s.nn, 10)(dv).Texto();
+    // F(nn, 10) and its check digit, written into `destino`.
+    static void NossoNumeroComDigito(const TCamposBanco& s, const QString& dv, TMontagem& destino) {
+        destino.F(s.nn, 10)(dv);
     }
     // Modulo 11 of "1" and the nosso número with its digit.
     static int SuperDigito(QStringView numero) { return DigitoModulo11(TMontagem()(u'1')(numero).Atual(), 9); }

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco422 final : public TBancoBase {
+class TBanco422 final : public TBancoCampoLivre {
 public:
-    TBanco422() : TBancoBase(u"422", TArquivos::NaoDisponivel) {}
+    TBanco422() : TBancoCampoLivre(u"422", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco Safra"); }
 
@@ -16,11 +16,9 @@ public:
         return Modulo11Safra(TMontagem().F(s.nn, 8).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem()(u'7')
-            .F(s.ag, 5).F(s.cc, 8).F(s.dced, 1).F(s.nn, 8).F(CalcularDigitoNossoNumero(ATitulo), 1)(u'2')
-            .Texto();
+        campo(u'7').F(s.ag, 5).F(s.cc, 8).F(s.dced, 1).F(s.nn, 8).F(CalcularDigitoNossoNumero(ATitulo), 1)(u'2');
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco453 final : public TBancoBase {
+class TBanco453 final : public TBancoCampoLivre {
 public:
-    TBanco453() : TBancoBase(u"453", TArquivos::NaoDisponivel) {}
+    TBanco453() : TBancoCampoLivre(u"453", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("BANCO RURAL"); }
 
@@ -19,11 +19,10 @@ public:
         return DigitoTexto(soma == 0 ? 0 : 10 - soma);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem()(u'0')
-            .F(s.ag, 3).F(s.tc, 2).F(s.nc, 7).F(s.dct, 1).F(s.nn, 7).F(CalcularDigitoNossoNumero(ATitulo), 1)(u"000")
-            .Texto();
+        campo(u'0')
+            .F(s.ag, 3).F(s.tc, 2).F(s.nc, 7).F(s.dct, 1).F(s.nn, 7).F(CalcularDigitoNossoNumero(ATitulo), 1)(u"000");
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

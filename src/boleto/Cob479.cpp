@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco479 final : public TBancoBase {
+class TBanco479 final : public TBancoCampoLivre {
 public:
-    TBanco479() : TBancoBase(u"479", TArquivos::NaoDisponivel) {}
+    TBanco479() : TBancoCampoLivre(u"479", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Bank Boston"); }
 
@@ -16,9 +16,9 @@ public:
         return Modulo11(TMontagem().F(s.nn, 8).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem().F(s.ced, 9).F(s.nn, 14)(CalcularDigitoNossoNumero(ATitulo))(u'8').Texto();
+        campo.F(s.ced, 9).F(s.nn, 14)(CalcularDigitoNossoNumero(ATitulo))(u'8');
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -17,9 +17,9 @@ public:
         return Modulo10(TMontagem().F(s.nn, 8).Atual());
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem()(u"30000").F(s.nn, 8).F(s.ceb, 8)(u"0000").Texto();
+        campo(u"30000").F(s.nn, 8).F(s.ceb, 8)(u"0000");
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,9 +5,9 @@ namespace korvo {
 
 namespace {
 
-class TBanco745 final : public TBancoBase {
+class TBanco745 final : public TBancoCampoLivre {
 public:
-    TBanco745() : TBancoBase(u"745", TArquivos::NaoDisponivel) {}
+    TBanco745() : TBancoCampoLivre(u"745", TArquivos::NaoDisponivel) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("CITIBANK"); }
 
@@ -16,11 +16,9 @@ public:
         return Modulo11(TMontagem().F(s.nn, 11).Atual(), 9, false);
     }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem()(u'3')
-            .F(s.ct, 3).F(AparaTexto(s.cv), 9).F(s.nn, 11)(CalcularDigitoNossoNumero(ATitulo))
-            .Texto();
+        campo(u'3').F(s.ct, 3).F(AparaTexto(s.cv), 9).F(s.nn, 11)(CalcularDigitoNossoNumero(ATitulo));
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -5,25 +5,31 @@ namespace korvo {
 
 namespace {
 
-class TBanco748 final : public TBancoBase {
+class TBanco748 final : public TBancoCampoLivre {
 public:
-    TBanco748() : TBancoBase(u"748", TArquivos::Nenhum) {}
+    TBanco748() : TBancoCampoLivre(u"748", TArquivos::Nenhum) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("SICREDI"); }
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        return Modulo11(TMontagem().F(s.ag, 4).F(s.posto, 2)(CodigoBeneficiario(s)).F(s.nn, 8).Atual(), 9, false);
+        TMontagem digitos;
+        digitos.F(s.ag, 4).F(s.posto, 2);
+        CodigoBeneficiario(s, digitos);
+        return Modulo11(digitos.F(s.nn, 8).Atual(), 9, false);
     }
 
     // Collection kind, carteira, nosso número with its digit, cooperative, post,
     // beneficiary code, "10", and Modulo 11 of those 24 positions.
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        TMontagem campo(25);
-        campo(s.reg == 1 ? u'1' : u'3').F(s.ct, 1).F(s.nn + CalcularDigitoNossoNumero(ATitulo), 9);
-        campo.F(s.ag, 4).F(s.posto, 2)(CodigoBeneficiario(s))(u"10");
-        return campo.Digito(DigitoModulo11(campo.Atual(), 9)).Texto();
+        campo(s.reg == 1 ? u'1' : u'3').F(s.ct, 1);
+        TMontagem numero;
+        numero(s.nn)(CalcularDigitoNossoNumero(ATitulo));
+        campo.F(numero.Atual(), 9).F(s.ag, 4).F(s.posto, 2);
+        CodigoBeneficiario(s, campo);
+        campo(u"10");
+        campo.Digito(DigitoModulo11(campo.Atual(), 9));
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
@@ -39,11 +45,12 @@ public:
     }
 
 private:
-    // F(ced, 5), or F(cc, 5) when the code formats to "00000".
-    static QString CodigoBeneficiario(const TCamposBanco& s) {
-        QString p = F(s.ced, 5);
-        if (p == u"00000") p = F(s.cc, 5);
-        return p;
+    // F(ced, 5), or F(cc, 5) when the code formats to "00000", written into `destino`.
+    static void CodigoBeneficiario(const TCamposBanco& s, TMontagem& destino) {
+        char16_t p[5];
+        FormatarCampoEm(p, s.ced, 5, false, u'0');
+        if (QStringView(p, 5) == u"00000") FormatarCampoEm(p, s.cc, 5, false, u'0');
+        destino(QStringView(p, 5));
     }
 };
 

@@ -5,21 +5,19 @@ namespace korvo {
 
 namespace {
 
-class TBanco756 final : public TBancoBase {
+class TBanco756 final : public TBancoCampoLivre {
 public:
-    TBanco756() : TBancoBase(u"756", TArquivos::Nenhum) {}
+    TBanco756() : TBancoCampoLivre(u"756", TArquivos::Nenhum) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("SICOOB"); }
 
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override { return CalcularDigitoSicoob(ATitulo); }
 
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override {
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override {
         const TCamposBanco s(ATitulo);
-        return TMontagem()
-            .F(s.ct, 1).F(s.ag, 4).F(s.ct, 2).F(RemoverZerosEsquerda(s.ced), 6).F(s.dced, 1).F(s.nn, 7)
+        campo.F(s.ct, 1).F(s.ag, 4).F(s.ct, 2).F(SemZerosEsquerda(s.ced), 6).F(s.dced, 1).F(s.nn, 7)
             .F(CalcularDigitoNossoNumero(ATitulo), 1)
-            .Campo(s.parc, 3, true, u'0')
-            .Texto();
+            .Campo(s.parc, 3, true, u'0');
     }
 
     void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
@@ -40,9 +38,10 @@ private:
     // the weights 3, 1, 9, 7 from the left; r = sum mod 11; 11 - r, or 0 when r is 0 or 1.
     static QString CalcularDigitoSicoob(const TTitulo& ATitulo) {
         const TCamposBanco s(ATitulo);
-        const QString cliente = TMontagem().F(s.ced, 9).F(s.dced, 1).Texto();
-        TMontagem digitos(21);
-        digitos.F(s.ag, 4).F(cliente, 10).F(s.nn, 7);
+        TMontagem cliente;
+        cliente.F(s.ced, 9).F(s.dced, 1);
+        TMontagem digitos;
+        digitos.F(s.ag, 4).F(cliente.Atual(), 10).F(s.nn, 7);
         static constexpr int pesos[4] = {3, 1, 9, 7};
         int soma = 0;
         const QStringView d = digitos.Atual();

@@ -66,6 +66,12 @@ QString AgenciaCodigoCedenteLargo(const TCamposBanco& s) {
     return TMontagem().F(s.ag, 4)(u'-')(s.dag)(u'/').F(s.ced, LarguraCedente(s.ced))(u'-')(s.dced).Texto();
 }
 
+QString TBancoCampoLivre::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+    TMontagem campo;
+    MontarCampoLivre(ATitulo, campo);
+    return campo.Texto();
+}
+
 bool TBancoBase::LerRetorno(TCobranca&, TFonteLinhas&) const {
     switch (m_arquivos) {
     case TArquivos::Nenhum: return false;
@@ -89,9 +95,9 @@ QString TBancoAgenciaCarteiraConvenio::CalcularDigitoNossoNumero(const TTitulo& 
     return Modulo10(TMontagem().F(s.ag, 4).F(s.ct, 3).F(s.nn, 10).Atual());
 }
 
-QString TBancoAgenciaCarteiraConvenio::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+void TBancoAgenciaCarteiraConvenio::MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const {
     const TCamposBanco s(ATitulo);
-    return TMontagem().F(s.ag, 4).F(s.ct, 3).F(s.cv, 7).F(s.nn, 10)(CalcularDigitoNossoNumero(ATitulo)).Texto();
+    campo.F(s.ag, 4).F(s.ct, 3).F(s.cv, 7).F(s.nn, 10)(CalcularDigitoNossoNumero(ATitulo));
 }
 
 QString TBancoAgenciaCarteiraConvenio::NossoNumeroAgenciaCarteira(const TCamposBanco& s, QStringView digitoAgencia,
@@ -118,9 +124,9 @@ QString TBancoAgenciaCarteiraConta::CalcularDigitoNossoNumero(const TTitulo& ATi
     return DigitoRegraP(TMontagem().F(s.ct, 2).F(s.nn, 11).Atual());
 }
 
-QString TBancoAgenciaCarteiraConta::GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const {
+void TBancoAgenciaCarteiraConta::MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const {
     const TCamposBanco s(ATitulo);
-    return TMontagem().F(s.ag, 4).F(s.ct, 2).F(s.nn, 11).F(s.cc, 7)(u'0').Texto();
+    campo.F(s.ag, 4).F(s.ct, 2).F(s.nn, 11).F(s.cc, 7)(u'0');
 }
 
 } // namespace korvo

@@ -146,15 +146,26 @@ private:
     TArquivos m_arquivos;
 };
 
-// Banks 212, 224, 246, 604, 643 and 707: digit Modulo10 of F(ag, 4) F(ct, 3) F(nn, 10);
-// free field F(ag, 4) F(ct, 3) F(cv, 7) F(nn, 10) DV.
-class TBancoAgenciaCarteiraConvenio : public TBancoBase {
+// Base of the 28 bank classes: each writes its free field into the caller's buffer
+// (MontarCampoLivre), and the text of GetCampoLivreCodigoBarra is made from that.
+class TBancoCampoLivre : public TBancoBase {
 public:
-    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override;
+    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const final;
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override = 0;
 
 protected:
     using TBancoBase::TBancoBase;
+};
+
+// Banks 212, 224, 246, 604, 643 and 707: digit Modulo10 of F(ag, 4) F(ct, 3) F(nn, 10);
+// free field F(ag, 4) F(ct, 3) F(cv, 7) F(nn, 10) DV.
+class TBancoAgenciaCarteiraConvenio : public TBancoCampoLivre {
+public:
+    QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override;
+
+protected:
+    using TBancoCampoLivre::TBancoCampoLivre;
     // F(ag, 4) digitoAgencia "/" F(ct, 3) "/" F(nn, 10), then "-" (with hifen) and the
     // slip's check digit.
     static QString NossoNumeroAgenciaCarteira(const TCamposBanco& s, QStringView digitoAgencia, bool hifen);
@@ -173,13 +184,13 @@ protected:
 
 // Banks 329, 457 (and bank 237 without correspondent): digit by the "P" rule on
 // F(ct, 2) F(nn, 11); free field F(ag, 4) F(ct, 2) F(nn, 11) F(cc, 7) "0".
-class TBancoAgenciaCarteiraConta : public TBancoBase {
+class TBancoAgenciaCarteiraConta : public TBancoCampoLivre {
 public:
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
-    QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override;
+    void MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const override;
 
 protected:
-    using TBancoBase::TBancoBase;
+    using TBancoCampoLivre::TBancoCampoLivre;
 };
 
 // Registers one bank class under "TBanco" + its code.

@@ -74,8 +74,13 @@ char16_t* CampoLinha(char16_t* saida, const char16_t* campo) {
 
 } // namespace
 
+const QString& TCobCodBar::Codigo() const {
+    if (m_montado && fCodigo.isEmpty()) fCodigo = QStringView(m_digitos, 44).toString();
+    return fCodigo;
+}
+
 QString TCobCodBar::LinhaDigitavel() const {
-    const QStringView c(fCodigo);
+    const QStringView c = Caracteres();
     if (c.size() == 44) {
         // The usual code: the 54 units written straight into the text handed back.
         const char16_t* d = c.utf16();
@@ -122,27 +127,29 @@ TCobCodBar TCobCodBar::Montar(QStringView banco, int fator, std::int64_t centavo
     // The general check digit over them goes in position 5; it is never 0.
     int dv = DigitoModulo11(QStringView(semDigito, 43), 9);
     if (dv == 0) dv = 1;
-    QString c(44, Qt::Uninitialized);
-    char16_t* d = reinterpret_cast<char16_t*>(c.data());
+    TCobCodBar c;
+    c.m_montado = true;
+    char16_t* d = c.m_digitos;
     std::copy(semDigito, semDigito + 4, d);
     d[4] = char16_t(u'0' + dv);
     std::copy(semDigito + 4, semDigito + 43, d + 5);
-    return TCobCodBar(std::move(c));
+    return c;
 }
 
 QString TCobCodBar::PadraoBarras() const {
-    for (QChar ch : fCodigo)
+    const QStringView codigo = Caracteres();
+    for (QChar ch : codigo)
         if (ch < u'0' || ch > u'9') return QStringLiteral("Erro");
 
-    const bool impar = fCodigo.size() % 2 != 0;
-    const qsizetype digitos = fCodigo.size() + (impar ? 1 : 0);
+    const bool impar = codigo.size() % 2 != 0;
+    const qsizetype digitos = codigo.size() + (impar ? 1 : 0);
     QString r;
     r.reserve(4 + digitos * 5 + 3);
     r.append(u"0000");
     auto digito = [&](qsizetype i) -> int {
         // With an odd count a "0" stands in front of the code.
-        if (impar) return i == 0 ? 0 : fCodigo[i - 1].unicode() - u'0';
-        return fCodigo[i].unicode() - u'0';
+        if (impar) return i == 0 ? 0 : codigo[i - 1].unicode() - u'0';
+        return codigo[i].unicode() - u'0';
     };
     for (qsizetype i = 0; i + 1 < digitos; i += 2) {
         const char* barras = PadraoDigito[digito(i)];

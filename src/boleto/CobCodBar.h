@@ -20,8 +20,12 @@ public:
     // ten digits) and the bank's free field of 25 positions.
     static TCobCodBar Montar(QStringView banco, int fator, std::int64_t centavos, QStringView campoLivre);
 
-    const QString& Codigo() const { return fCodigo; }
-    void SetCodigo(const QString& valor) { fCodigo = valor; }
+    // The code as text (a barcode put together by Montar makes it at the first call).
+    const QString& Codigo() const;
+    void SetCodigo(const QString& valor) {
+        fCodigo = valor;
+        m_montado = false;
+    }
 
     // The five fields of the typeable line joined by single blanks:
     // c[1-4] c[20-24] + digit, c[25-34] + digit, c[35-44] + digit (each shown as
@@ -39,7 +43,14 @@ public:
     QString PadraoBarras() const;
 
 private:
-    QString fCodigo;
+    // The code's characters, wherever they are kept.
+    QStringView Caracteres() const { return m_montado ? QStringView(m_digitos, 44) : QStringView(fCodigo); }
+
+    // A barcode from Montar keeps its 44 digits here (m_montado) and makes no text
+    // until Codigo is read; any other holds its code in fCodigo.
+    char16_t m_digitos[44] = {};
+    bool m_montado = false;
+    mutable QString fCodigo;
 };
 
 } // namespace korvo

@@ -1,6 +1,7 @@
 #include "boleto/Cobranca.h"
 
 #include "boleto/BancoRegistry.h"
+#include "boleto/CobBanco.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -185,13 +186,22 @@ TCobCodBar TTitulo::CodigoBarra() {
     const TBancoClasse& banco = ClasseBancoParaOperacao(
         codigoBanco, TOperacaoBanco::GetCampoLivreCodigoBarra, MensagemBoletosIndisponiveis(),
         QStringLiteral("A geração de código de barras para títulos do banco %1 não está disponível"));
-    const QString livre = banco.GetCampoLivreCodigoBarra(*this);
+    TMontagem campo;
+    banco.MontarCampoLivre(*this, campo);
+    const QStringView livre = campo.Atual();
     if (livre.size() != 25)
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 tem %2 posições em vez de 25: '%3'")
                             .arg(codigo).arg(livre.size()).arg(livre));
 
-    if (codigo == u"021") fChaveASBACE = livre;
-    else fChaveASBACE.clear();
+    if (codigo == u"021") {
+        // The key keeps its own text; one not shared with another is written over.
+        if (fChaveASBACE.size() == 25 && fChaveASBACE.isDetached())
+            std::copy(livre.utf16(), livre.utf16() + 25, reinterpret_cast<char16_t*>(fChaveASBACE.data()));
+        else
+            fChaveASBACE = livre.toString();
+    } else {
+        fChaveASBACE.clear();
+    }
     return TCobCodBar::Montar(codigo, fator, centavos, livre);
 }
 

@@ -246,12 +246,16 @@ int SegundoDigitoASBACE(QStringView chave, int& primeiro) {
 
 } // namespace
 
-QString CalcularDigitosASBACE(QStringView digitos) {
+void CalcularDigitosASBACEEm(char16_t* destino, QStringView digitos) {
     int primeiro = PrimeiroDigitoASBACE(digitos);
     const int segundo = SegundoDigitoASBACE(digitos, primeiro);
+    destino[0] = char16_t(u'0' + primeiro);
+    destino[1] = char16_t(u'0' + segundo);
+}
+
+QString CalcularDigitosASBACE(QStringView digitos) {
     QString s(2, Qt::Uninitialized);
-    s[0] = QChar(u'0' + primeiro);
-    s[1] = QChar(u'0' + segundo);
+    CalcularDigitosASBACEEm(reinterpret_cast<char16_t*>(s.data()), digitos);
     return s;
 }
 
@@ -274,13 +278,15 @@ int ValorFatorVencimento(TDateTime data) {
 
 QString FatorVencimento(TDateTime data) { return QString::number(ValorFatorVencimento(data)); }
 
-QString RemoverZerosEsquerda(QStringView texto) {
+QStringView SemZerosEsquerda(QStringView texto) {
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t u = texto[i].unicode();
-        if (u == '-' || (u >= '1' && u <= '9')) return texto.sliced(i).toString();
+        if (u == '-' || (u >= '1' && u <= '9')) return texto.sliced(i);
     }
-    return QString();
+    return QStringView();
 }
+
+QString RemoverZerosEsquerda(QStringView texto) { return SemZerosEsquerda(texto).toString(); }
 
 namespace {
 

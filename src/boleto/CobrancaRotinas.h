@@ -69,6 +69,8 @@ QString Modulo10Rural(QStringView digitos);
 
 // The two digits of the ASBACE key.
 QString CalcularDigitosASBACE(QStringView digitos);
+// The same two digits written to `destino`.
+void CalcularDigitosASBACEEm(char16_t* destino, QStringView digitos);
 
 // --- Dates -------------------------------------------------------------------------
 
@@ -84,6 +86,8 @@ int ValorFatorVencimento(TDateTime data);
 // The text from its first "-" or digit 1 to 9 on ("000123" gives "123"; a text with
 // none of them gives an empty text).
 QString RemoverZerosEsquerda(QStringView texto);
+// The same part of the text, without a copy.
+QStringView SemZerosEsquerda(QStringView texto);
 
 // The value laid into an edit mask: "0"/"9"/"#"/"L"/"l"/"A"/"a"/"C"/"c" are character
 // positions, a backslash makes the next character a literal, "!" fills from the right,

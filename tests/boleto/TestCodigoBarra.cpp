@@ -2,6 +2,7 @@
 #include "BoletoTeste.h"
 #include "Interbancario.h"
 
+#include "boleto/CobBanco.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,69 @@ TEST_F(CodigoBarra, FreeFieldOfTheWrongLengthIsRefused) {
     EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }),
               u"O campo livre do código de barras do banco 399 tem 23 posições em vez de 25: "
               u"'00123456785123423456001'"_s);
+}
+
+TEST_F(CodigoBarra, AsbaceKeyHeldElsewhereKeepsItsText) {
+    TTitulo t;
+    PreencherPadrao(t, u"021"_s);
+    t.CodigoBarra();
+    const QString antes = t.ChaveASBACE();
+    const QString copiaAntes = QString(antes.constData(), antes.size());
+    t.SetNossoNumero(u"87654321"_s);
+    const QString codigo = t.CodigoBarra().Codigo();
+    EXPECT_EQ(antes, copiaAntes);
+    EXPECT_NE(t.ChaveASBACE(), antes);
+    EXPECT_EQ(t.ChaveASBACE(), codigo.mid(19, 25));
+}
+
+// A bank class outside the library that gives its free field as text only: the slip's
+// nosso número as it stands.
+class TBancoCampoTexto final : public TBancoBase {
+public:
+    TBancoCampoTexto() : TBancoBase(u"996", TArquivos::Nenhum) {}
+    QString GetNomeBanco() const override { return u"CAMPO TEXTO"_s; }
+    QString GetCampoLivreCodigoBarra(const TTitulo& t) const override { return t.NossoNumero(); }
+    QString CalcularDigitoNossoNumero(const TTitulo&) const override { return u"0"_s; }
+    void FormatarBoleto(const TTitulo&, QString&, QString&, QString&, QString&, QString&) const override {}
+};
+
+TEST_F(CodigoBarra, FreeFieldGivenAsTextOnly) {
+    if (!FindBankClass(u"TBanco996")) RegisterBankClass(u"TBanco996"_s, std::make_unique<TBancoCampoTexto>());
+    TTitulo t;
+    PreencherExemplo001(t);
+    t.Cedente().ContaBancaria().Banco().SetCodigo(u"996"_s);
+    // The worked example's free field under bank 996: general digit over
+    // "9969" "5380" "0000150000" and the 25 positions.
+    t.SetNossoNumero(u"0000001234567000000001218"_s);
+    const TCobCodBar c = t.CodigoBarra();
+    EXPECT_EQ(c.Codigo().first(4), u"9969"_s);
+    EXPECT_EQ(c.Codigo().sliced(5), u"538000001500000000001234567000000001218"_s);
+    EXPECT_TRUE(interbancario::Confere(c.Codigo(), c.LinhaDigitavel()));
+    t.SetNossoNumero(u"00000012345670000000012189"_s);
+    EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }),
+              u"O campo livre do código de barras do banco 996 tem 26 posições em vez de 25: "
+              u"'00000012345670000000012189'"_s);
+}
+
+TEST(BarrasMontadas, DigitsKeptUntilTheTextIsRead) {
+    const QString exemplo = u"00198538000001500000000001234567000000001218"_s;
+    const TCobCodBar montado = TCobCodBar::Montar(u"001", 5380, 150000, u"0000001234567000000001218");
+    // A copy taken before the text was ever made has the same code.
+    const TCobCodBar copia = montado;
+    EXPECT_EQ(montado.LinhaDigitavel(), u"00190.00009 01234.567004 00000.012187 8 53800000150000"_s);
+    EXPECT_EQ(montado.PadraoBarras(), TCobCodBar(exemplo).PadraoBarras());
+    EXPECT_EQ(montado.Codigo(), exemplo);
+    EXPECT_EQ(copia.Codigo(), exemplo);
+    EXPECT_EQ(copia.LinhaDigitavel(), montado.LinhaDigitavel());
+
+    // A code written over it replaces the digits everywhere.
+    TCobCodBar trocado = montado;
+    trocado.SetCodigo(u"1234"_s);
+    EXPECT_EQ(trocado.Codigo(), u"1234"_s);
+    EXPECT_EQ(trocado.PadraoBarras(), u"000010010000111010010001100"_s);
+    EXPECT_EQ(trocado.Imagem().width(), 45);
+    EXPECT_EQ(trocado.LinhaDigitavel(), TCobCodBar(u"1234"_s).LinhaDigitavel());
+    EXPECT_EQ(montado.Codigo(), exemplo);
 }
 
 TEST(BarrasPadrao, PatternOfDigits) {
