@@ -42,12 +42,13 @@ void TBanco::SetCodigo(const QString& valor) {
     if (codigo == u"000") fCodigo.clear();
     else if (codigo == valor) fCodigo = valor; // already formatted: shares the text
     else if (codigo != fCodigo) fCodigo = codigo.toString();
+    fNumeroCodigo = fCodigo.isEmpty() ? -1 : NumeroCodigoBanco(codigo);
 }
 
 QString TBanco::Digito() const { return fCodigo.isEmpty() ? QString() : Modulo11(fCodigo, 9, false); }
 
 QString TBanco::Nome() const {
-    return ClasseBancoParaOperacao(fCodigo, TOperacaoBanco::GetNomeBanco,
+    return ClasseBancoParaOperacao(*this, TOperacaoBanco::GetNomeBanco,
                                    QStringLiteral("O banco %1 não está disponível"),
                                    QStringLiteral("O nome do banco %1 não está disponível"))
         .GetNomeBanco();
@@ -160,16 +161,22 @@ void TTitulo::Assign(const TTitulo& ATitulo) {
 
 QString TTitulo::CalcularDigitoNossoNumero() const {
     return ClasseBancoParaOperacao(
-               fCedente.ContaBancaria().Banco().Codigo(), TOperacaoBanco::CalcularDigitoNossoNumero,
+               fCedente.ContaBancaria().Banco(), TOperacaoBanco::CalcularDigitoNossoNumero,
                MensagemBoletosIndisponiveis(),
                QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"))
         .CalcularDigitoNossoNumero(*this);
 }
 
 TCobCodBar TTitulo::CodigoBarra() {
-    const QString& codigoBanco = fCedente.ContaBancaria().Banco().Codigo();
+    const TBanco& bancoTitulo = fCedente.ContaBancaria().Banco();
     char16_t digitosBanco[3];
-    FormatarCampoEm(digitosBanco, codigoBanco, 3, false, u'0');
+    if (const int numero = bancoTitulo.NumeroCodigo(); numero >= 0) {
+        digitosBanco[0] = char16_t(u'0' + numero / 100);
+        digitosBanco[1] = char16_t(u'0' + numero / 10 % 10);
+        digitosBanco[2] = char16_t(u'0' + numero % 10);
+    } else {
+        FormatarCampoEm(digitosBanco, bancoTitulo.Codigo(), 3, false, u'0');
+    }
     const QStringView codigo(digitosBanco, 3);
 
     const int fator = ValorFatorVencimento(fDataVencimento);
@@ -184,7 +191,7 @@ TCobCodBar TTitulo::CodigoBarra() {
                             .arg(ValorEmMensagem(fValorDocumento)));
 
     const TBancoClasse& banco = ClasseBancoParaOperacao(
-        codigoBanco, TOperacaoBanco::GetCampoLivreCodigoBarra, MensagemBoletosIndisponiveis(),
+        bancoTitulo, TOperacaoBanco::GetCampoLivreCodigoBarra, MensagemBoletosIndisponiveis(),
         QStringLiteral("A geração de código de barras para títulos do banco %1 não está disponível"));
     TMontagem campo;
     banco.MontarCampoLivre(*this, campo);
