@@ -15,6 +15,12 @@ const QString& MensagemBoletosIndisponiveis() {
     return m;
 }
 
+// Asks for `linhas` cache lines from `inicio` on without waiting for them.
+void PedirLinhas(const void* inicio, int linhas) {
+    const char* p = static_cast<const char*>(inicio);
+    for (int i = 0; i < linhas; ++i) __builtin_prefetch(p + 64 * i);
+}
+
 // "100.000.000,00": an amount in a message, with the Brazilian separators.
 QString ValorEmMensagem(Currency valor) { return FormatarMoeda(valor, u'.', u','); }
 
@@ -168,7 +174,16 @@ QString TTitulo::CalcularDigitoNossoNumero() const {
 }
 
 TCobCodBar TTitulo::CodigoBarra() {
-    const TBanco& bancoTitulo = fCedente.ContaBancaria().Banco();
+    // Slips read one after another seldom stay in the cache. The lines the barcode
+    // reads are asked for at once, so that their misses overlap instead of coming one
+    // after another: the slip's first fields (those the barcode reads lead the class),
+    // then, once the account's address is known, its first fields and the characters
+    // of the nosso número.
+    PedirLinhas(this, 7);
+    const TContaBancaria& conta = fCedente.ContaBancaria();
+    PedirLinhas(&conta, 5);
+    PedirLinhas(fNossoNumero.constData(), 1);
+    const TBanco& bancoTitulo = conta.Banco();
     char16_t digitosBanco[3];
     if (const int numero = bancoTitulo.NumeroCodigo(); numero >= 0) {
         digitosBanco[0] = char16_t(u'0' + numero / 100);
