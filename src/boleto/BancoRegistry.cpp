@@ -29,20 +29,27 @@ TRegistroBancos& Registro() {
     return registro;
 }
 
-// The number of a three-digit code, or -1.
-int NumeroCodigo(QStringView codigo) {
-    if (codigo.size() != 3) return -1;
+constexpr QStringView PrefixoClasse = u"TBanco";
+
+const TBancoClasse& ClasseParaOperacao(const TClasseBancoRegistrada* c, QStringView ACodigo,
+                                       TOperacaoBanco AOperacao, const QString& ASemClasse,
+                                       const QString& ASemOperacao) {
+    if (!c) throw Exception(ASemClasse.arg(CodigoBancoRegistro(ACodigo)));
+    if (!c->Oferece(AOperacao)) throw Exception(ASemOperacao.arg(CodigoBancoRegistro(ACodigo)));
+    return *c->Classe;
+}
+
+} // namespace
+
+int NumeroCodigoBanco(QStringView ACodigo) {
+    if (ACodigo.size() != 3) return -1;
     int n = 0;
-    for (QChar c : codigo) {
+    for (QChar c : ACodigo) {
         if (c < u'0' || c > u'9') return -1;
         n = n * 10 + (c.unicode() - u'0');
     }
     return n;
 }
-
-constexpr QStringView PrefixoClasse = u"TBanco";
-
-} // namespace
 
 QString NomeOperacaoBanco(TOperacaoBanco op) {
     switch (op) {
@@ -67,7 +74,7 @@ void RegisterBankClass(const QString& ANomeClasse, std::unique_ptr<const TBancoC
     const TClasseBancoRegistrada* registrada = &r.classes.back();
     r.porNome.insert(ANomeClasse, registrada);
     if (ANomeClasse.startsWith(PrefixoClasse)) {
-        const int n = NumeroCodigo(QStringView(ANomeClasse).sliced(PrefixoClasse.size()));
+        const int n = NumeroCodigoBanco(QStringView(ANomeClasse).sliced(PrefixoClasse.size()));
         if (n >= 0) r.porCodigo[std::size_t(n)] = registrada;
     }
 }
@@ -115,7 +122,7 @@ QStringList RegisteredBankClasses() {
 const TClasseBancoRegistrada* FindBankClass(QStringView ANomeClasse) {
     const TRegistroBancos& r = Registro();
     if (ANomeClasse.startsWith(PrefixoClasse)) {
-        const int n = NumeroCodigo(ANomeClasse.sliced(PrefixoClasse.size()));
+        const int n = NumeroCodigoBanco(ANomeClasse.sliced(PrefixoClasse.size()));
         if (n >= 0) return r.porCodigo[std::size_t(n)];
     }
     return r.porNome.value(ANomeClasse.toString(), nullptr);
@@ -131,17 +138,22 @@ QString NomeClasseBanco(QStringView ACodigo) {
 
 const TClasseBancoRegistrada* FindBankClassByCode(QStringView ACodigo) {
     // A code held by TBanco is already three digits: no name to build.
-    const int n = NumeroCodigo(ACodigo);
+    const int n = NumeroCodigoBanco(ACodigo);
     if (n >= 0) return Registro().porCodigo[std::size_t(n)];
     return FindBankClass(NomeClasseBanco(ACodigo));
 }
 
 const TBancoClasse& ClasseBancoParaOperacao(QStringView ACodigo, TOperacaoBanco AOperacao,
                                             const QString& ASemClasse, const QString& ASemOperacao) {
-    const TClasseBancoRegistrada* c = FindBankClassByCode(ACodigo);
-    if (!c) throw Exception(ASemClasse.arg(CodigoBancoRegistro(ACodigo)));
-    if (!c->Oferece(AOperacao)) throw Exception(ASemOperacao.arg(CodigoBancoRegistro(ACodigo)));
-    return *c->Classe;
+    return ClasseParaOperacao(FindBankClassByCode(ACodigo), ACodigo, AOperacao, ASemClasse, ASemOperacao);
+}
+
+const TBancoClasse& ClasseBancoParaOperacao(const TBanco& ABanco, TOperacaoBanco AOperacao,
+                                            const QString& ASemClasse, const QString& ASemOperacao) {
+    const int n = ABanco.NumeroCodigo();
+    const TClasseBancoRegistrada* c =
+        n >= 0 ? Registro().porCodigo[std::size_t(n)] : FindBankClassByCode(ABanco.Codigo());
+    return ClasseParaOperacao(c, ABanco.Codigo(), AOperacao, ASemClasse, ASemOperacao);
 }
 
 void TBancoClasse::MontarCampoLivre(const TTitulo& ATitulo, TMontagem& campo) const {

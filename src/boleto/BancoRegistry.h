@@ -20,6 +20,7 @@ class TCobranca;
 class TFonteLinhas;
 class TSaidaLinhas;
 class TMontagem;
+class TBanco;
 
 enum class TOperacaoBanco : unsigned {
     GetNomeBanco,
@@ -103,5 +104,12 @@ const TClasseBancoRegistrada* FindBankClassByCode(QStringView ACodigo);
 // operation; "%1" in either is replaced by the three-digit code.
 const TBancoClasse& ClasseBancoParaOperacao(QStringView ACodigo, TOperacaoBanco AOperacao,
                                             const QString& ASemClasse, const QString& ASemOperacao);
+// The same for the code of a bank, found by its number (TBanco::NumeroCodigo) when it
+// has one.
+const TBancoClasse& ClasseBancoParaOperacao(const TBanco& ABanco, TOperacaoBanco AOperacao,
+                                            const QString& ASemClasse, const QString& ASemOperacao);
+
+// The number of a code of three ASCII digits ("021" gives 21), or -1.
+int NumeroCodigoBanco(QStringView ACodigo);
 
 } // namespace korvo

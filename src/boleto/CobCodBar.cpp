@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace korvo {
@@ -48,11 +49,22 @@ void AcrescentarCampoLinha(TLinha& linha, QStringView campo) {
     linha.Acrescentar(char16_t(u'0' + dv));
 }
 
-// `valor` as `digitos` decimal digits, zeros in front (the value fits).
-void Digitos(char16_t* destino, std::int64_t valor, int digitos) {
-    for (int i = digitos - 1; i >= 0; --i) {
-        destino[i] = char16_t(u'0' + valor % 10);
-        valor /= 10;
+// `valor` (not negative) as `digitos` decimal digits, an even count, zeros in front
+// (the value fits); two digits at a time.
+void Digitos(char16_t* destino, std::uint64_t valor, int digitos) {
+    static constexpr auto pares = [] {
+        std::array<char16_t, 200> p{};
+        for (int i = 0; i < 100; ++i) {
+            p[2 * i] = char16_t(u'0' + i / 10);
+            p[2 * i + 1] = char16_t(u'0' + i % 10);
+        }
+        return p;
+    }();
+    for (int i = digitos - 2; i >= 0; i -= 2) {
+        const unsigned r = unsigned(valor % 100);
+        valor /= 100;
+        destino[i] = pares[2 * r];
+        destino[i + 1] = pares[2 * r + 1];
     }
 }
 
@@ -65,11 +77,11 @@ namespace {
 template <int N>
 char16_t* CampoLinha(char16_t* saida, const char16_t* campo) {
     const int dv = DigitoModulo10(QStringView(campo, N));
-    for (int k = 0; k < 5; ++k) *saida++ = campo[k];
-    *saida++ = u'.';
-    for (int k = 5; k < N; ++k) *saida++ = campo[k];
-    *saida++ = char16_t(u'0' + dv);
-    return saida;
+    std::memcpy(saida, campo, 5 * sizeof(char16_t));
+    saida[5] = u'.';
+    std::memcpy(saida + 6, campo + 5, (N - 5) * sizeof(char16_t));
+    saida[N + 1] = char16_t(u'0' + dv);
+    return saida + N + 2;
 }
 
 } // namespace
@@ -120,8 +132,8 @@ TCobCodBar TCobCodBar::Montar(QStringView banco, int fator, std::int64_t centavo
     char16_t semDigito[43];
     std::copy(banco.utf16(), banco.utf16() + 3, semDigito);
     semDigito[3] = u'9';
-    Digitos(semDigito + 4, fator, 4);
-    Digitos(semDigito + 8, centavos, 10);
+    Digitos(semDigito + 4, std::uint64_t(fator), 4);
+    Digitos(semDigito + 8, std::uint64_t(centavos), 10);
     std::copy(campoLivre.utf16(), campoLivre.utf16() + 25, semDigito + 18);
 
     // The general check digit over them goes in position 5; it is never 0.

@@ -15,6 +15,12 @@ const QString& MensagemBoletosIndisponiveis() {
     return m;
 }
 
+// Asks for `linhas` cache lines from `inicio` on without waiting for them.
+void PedirLinhas(const void* inicio, int linhas) {
+    const char* p = static_cast<const char*>(inicio);
+    for (int i = 0; i < linhas; ++i) __builtin_prefetch(p + 64 * i);
+}
+
 // "100.000.000,00": an amount in a message, with the Brazilian separators.
 QString ValorEmMensagem(Currency valor) { return FormatarMoeda(valor, u'.', u','); }
 
@@ -42,12 +48,13 @@ void TBanco::SetCodigo(const QString& valor) {
     if (codigo == u"000") fCodigo.clear();
     else if (codigo == valor) fCodigo = valor; // already formatted: shares the text
     else if (codigo != fCodigo) fCodigo = codigo.toString();
+    fNumeroCodigo = fCodigo.isEmpty() ? -1 : NumeroCodigoBanco(codigo);
 }
 
 QString TBanco::Digito() const { return fCodigo.isEmpty() ? QString() : Modulo11(fCodigo, 9, false); }
 
 QString TBanco::Nome() const {
-    return ClasseBancoParaOperacao(fCodigo, TOperacaoBanco::GetNomeBanco,
+    return ClasseBancoParaOperacao(*this, TOperacaoBanco::GetNomeBanco,
                                    QStringLiteral("O banco %1 não está disponível"),
                                    QStringLiteral("O nome do banco %1 não está disponível"))
         .GetNomeBanco();
@@ -160,16 +167,31 @@ void TTitulo::Assign(const TTitulo& ATitulo) {
 
 QString TTitulo::CalcularDigitoNossoNumero() const {
     return ClasseBancoParaOperacao(
-               fCedente.ContaBancaria().Banco().Codigo(), TOperacaoBanco::CalcularDigitoNossoNumero,
+               fCedente.ContaBancaria().Banco(), TOperacaoBanco::CalcularDigitoNossoNumero,
                MensagemBoletosIndisponiveis(),
                QStringLiteral("O cálculo do dígito do nosso número para o banco %1 não está disponível"))
         .CalcularDigitoNossoNumero(*this);
 }
 
 TCobCodBar TTitulo::CodigoBarra() {
-    const QString& codigoBanco = fCedente.ContaBancaria().Banco().Codigo();
+    // Slips read one after another seldom stay in the cache. The lines the barcode
+    // reads are asked for at once, so that their misses overlap instead of coming one
+    // after another: the slip's first fields (those the barcode reads lead the class),
+    // then, once the account's address is known, its first fields and the characters
+    // of the nosso número.
+    PedirLinhas(this, 7);
+    const TContaBancaria& conta = fCedente.ContaBancaria();
+    PedirLinhas(&conta, 5);
+    PedirLinhas(fNossoNumero.constData(), 1);
+    const TBanco& bancoTitulo = conta.Banco();
     char16_t digitosBanco[3];
-    FormatarCampoEm(digitosBanco, codigoBanco, 3, false, u'0');
+    if (const int numero = bancoTitulo.NumeroCodigo(); numero >= 0) {
+        digitosBanco[0] = char16_t(u'0' + numero / 100);
+        digitosBanco[1] = char16_t(u'0' + numero / 10 % 10);
+        digitosBanco[2] = char16_t(u'0' + numero % 10);
+    } else {
+        FormatarCampoEm(digitosBanco, bancoTitulo.Codigo(), 3, false, u'0');
+    }
     const QStringView codigo(digitosBanco, 3);
 
     const int fator = ValorFatorVencimento(fDataVencimento);
@@ -184,7 +206,7 @@ TCobCodBar TTitulo::CodigoBarra() {
                             .arg(ValorEmMensagem(fValorDocumento)));
 
     const TBancoClasse& banco = ClasseBancoParaOperacao(
-        codigoBanco, TOperacaoBanco::GetCampoLivreCodigoBarra, MensagemBoletosIndisponiveis(),
+        bancoTitulo, TOperacaoBanco::GetCampoLivreCodigoBarra, MensagemBoletosIndisponiveis(),
         QStringLiteral("A geração de código de barras para títulos do banco %1 não está disponível"));
     TMontagem campo;
     banco.MontarCampoLivre(*this, campo);

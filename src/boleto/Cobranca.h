@@ -3,7 +3,8 @@
 // address, bank account and bank; the owning slip list; the collection (TCobranca).
 //
 // Every property reads and writes the field of its name with an "f" in front. Fields
-// are declared in their declaration order, accessors in the published order. The
+// are declared in their declaration order, except those that the barcode reads, which
+// come first in their class; accessors in the published order. The
 // owned parts are members created with their owner and never replaced: Assign copies
 // values into them. Objects are not copyable; Assign is the copy, with the field list
 // that each class gives.
@@ -180,6 +181,9 @@ public:
     // (FormatarCampo, zeros in front); "000" (an empty value included) leaves it empty.
     const QString& Codigo() const { return fCodigo; }
     void SetCodigo(const QString& valor);
+    // The code as a number, kept beside its text; -1 without a code or when it holds
+    // anything but digits. The barcode finds its bank class by it without reading the text.
+    int NumeroCodigo() const { return fNumeroCodigo; }
     // Modulo 11 (base 9) of the code; empty without a code. 001 gives 9, 341 gives 7.
     QString Digito() const;
     // The name of the bank, from its bank class. Raises "O banco %s não está
@@ -190,6 +194,7 @@ public:
 
 private:
     QString fCodigo;
+    int fNumeroCodigo = -1;
 };
 
 // --- Bank account ----------------------------------------------------------------
@@ -235,11 +240,12 @@ public:
     void Assign(const TContaBancaria& AContaBancaria);
 
 private:
+    // The fields the barcode's free fields read come first, side by side.
     TBanco fBanco;
     QString fCodigoAgencia, fDigitoAgencia, fPostoAgencia, fNumeroConta, fDigitoConta;
-    QString fBancoCorrespondente, fCodigoAgenciaCorrespondente, fDigitoAgenciaCorrespondente;
-    QString fNumeroContaCorrespondente, fDigitoContaCorrespondente;
-    QString fCIP, fNomeCliente, fTipoConta, fUsoBanco, fTipoContrato, fNumeroContrato, fDigitoContrato;
+    QString fBancoCorrespondente, fCodigoAgenciaCorrespondente, fTipoContrato, fNumeroContrato, fDigitoContrato;
+    QString fDigitoAgenciaCorrespondente, fNumeroContaCorrespondente, fDigitoContaCorrespondente;
+    QString fCIP, fNomeCliente, fTipoConta, fUsoBanco;
     QString fBoletoResponsabilidade;
     int fImprimirDigitoBoleto = 0;
     int fNossoNumeroRegraPadrao = 0;
@@ -270,10 +276,11 @@ public:
     void Assign(const TPessoa& APessoa);
 
 private:
+    // The account first: a slip's barcode reads it beside the slip's own fields.
+    TParteSobDemanda<TContaBancaria> fContaBancaria;
     TTipoInscricao fTipoInscricao = tiPessoaFisica;
     QString fNumeroCPFCGC, fNome, fRazaoSocial;
     TParteSobDemanda<TEndereco> fEndereco;
-    TParteSobDemanda<TContaBancaria> fContaBancaria;
     QString fEnderecoCedente;
 };
 
@@ -297,9 +304,10 @@ public:
     void Assign(const TCedente& ACedente);
 
 private:
-    QString fCodigoConvenio, fIdentificacaoEmpresa, fCodigoEmpresaBanco, fCodigoCedente;
-    QString fDigitoCodigoCedente, fLinhaDigitavelRecibPagador;
+    // The fields the bank rules read first.
+    QString fCodigoCedente, fDigitoCodigoCedente, fCodigoConvenio, fCodigoEmpresaBanco;
     bool fCedente7posicoes = false;
+    QString fIdentificacaoEmpresa, fLinhaDigitavelRecibPagador;
 };
 
 // --- Slip ----------------------------------------------------------------------------
@@ -424,25 +432,29 @@ private:
     void PreencherBoleto021(TBoleto021& ABoleto);
     void PreencherBoletoSemRegistro(TBoletoSemRegistro& ABoleto);
 
+    // What the barcode reads comes first, side by side, followed by the beneficiary
+    // (whose account pointer leads it): 100,000 slips do not stay in the cache, and
+    // every line the barcode touches is a miss.
+    QString fNossoNumero, fCarteira, fParcela, fDataJuliana, fChaveASBACE;
+    TDateTime fDataVencimento = 0;
+    Currency fValorDocumento;
+    int fCobrancaRegistrada = 1;
     TTipoOcorrencia fTipoOcorrencia = toRemessaRegistrar;
-    QString fOcorrenciaOriginal, fMotivoRejeicaoComando;
     TCedente fCedente;
+    QString fOcorrenciaOriginal, fMotivoRejeicaoComando;
     TPessoa fSacado;
-    QString fLocalPagamento, fSeuNumero, fNossoNumero, fNumeroDocumento, fCarteira;
+    QString fLocalPagamento, fSeuNumero, fNumeroDocumento;
     TAceiteDocumento fAceiteDocumento = adNao;
     TImprimeComprovanteEntrega fImprimeComprovanteEntrega = aNao;
     TImprimeFichaRegistro fImprimeFichaRegistro = tNao;
     TEspecieDocumento fEspecieDocumento = edRecibo;
-    TDateTime fDataProcessamento = 0, fDataDocumento = 0, fDataVencimento = 0, fDataOcorrencia = 0,
-              fDataCredito = 0, fDataAbatimento = 0, fDataDesconto = 0, fDataMoraJuros = 0,
-              fDataProtesto = 0, fDataBaixa = 0;
-    Currency fValorDocumento, fValorDescontoAbatimento, fValorCobrado, fValorDespesaCobranca,
+    TDateTime fDataProcessamento = 0, fDataDocumento = 0, fDataOcorrencia = 0, fDataCredito = 0,
+              fDataAbatimento = 0, fDataDesconto = 0, fDataMoraJuros = 0, fDataProtesto = 0, fDataBaixa = 0;
+    Currency fValorDescontoAbatimento, fValorCobrado, fValorDespesaCobranca,
         fValorAbatimento, fValorDesconto, fValorMoraJuros, fValorIOF, fValorOutrasDespesas,
         fValorOutrosCreditos;
     QStringList fInstrucoes;
     int fTipoIdentificadorBoleto = 4;
-    int fCobrancaRegistrada = 1;
-    QString fParcela, fDataJuliana, fChaveASBACE;
     TEmissaoBoleto fEmissaoBoleto = ebClienteEmite;
     TParteSobDemanda<TPessoa> fSacadoAvalista;
     int fGeraObsevacaoPadraoVariaveis = 0;

@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvo {
 
@@ -48,6 +53,90 @@ inline char16_t CaractereCampo(QChar c) {
 
 inline bool EhAsciiLetraOuDigito(char16_t u) {
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+// The weights of the check-digit routines for texts of up to 64 digits, laid out to be
+// read forward: the digit at index j of a text of n digits has the weight at
+// [64 - n + j], that is the weight of its position counted from the right.
+constexpr qsizetype MaximoPesos = 64;
+using TPesos = std::array<std::int16_t, MaximoPesos>;
+
+// Modulo 11: 2 to `ultimo` from the right, over and over.
+constexpr TPesos CriarPesosModulo11(int ultimo) {
+    TPesos p{};
+    for (int k = 0; k < MaximoPesos; ++k) p[k] = std::int16_t(2 + (MaximoPesos - 1 - k) % (ultimo - 1));
+    return p;
+}
+
+// The last weights the table holds: 2 to 16.
+constexpr int MaiorBaseTabela = 16;
+constexpr std::array<TPesos, MaiorBaseTabela - 1> CriarTabelaPesosModulo11() {
+    std::array<TPesos, MaiorBaseTabela - 1> t{};
+    for (int ultimo = 2; ultimo <= MaiorBaseTabela; ++ultimo) t[ultimo - 2] = CriarPesosModulo11(ultimo);
+    return t;
+}
+constexpr auto PesosModulo11 = CriarTabelaPesosModulo11();
+
+// Modulo 10: 2, 1, 2, 1 ... from the right.
+constexpr TPesos CriarPesosModulo10() {
+    TPesos p{};
+    for (int k = 0; k < MaximoPesos; ++k) p[k] = std::int16_t((MaximoPesos - 1 - k) % 2 == 0 ? 2 : 1);
+    return p;
+}
+constexpr TPesos PesosModulo10 = CriarPesosModulo10();
+
+// The sum of each digit times its weight (w[j] for d[j]; n <= 64) into `soma`, and,
+// with `SomarAlgarismos`, a product above 9 counted as its digit sum (product - 9, as
+// the products are at most 18). False when a character is not an ASCII digit, and the
+// sum means nothing then.
+template <bool SomarAlgarismos>
+bool SomaPonderada(const char16_t* d, qsizetype n, const std::int16_t* w, unsigned& soma) {
+#if defined(__SSE2__)
+    if (n >= 8) {
+        // Eight digits at a time; the last eight end at the text's end, their lanes
+        // that the blocks before them counted already masked out.
+        const __m128i zero = _mm_set1_epi16(u'0');
+        const __m128i nove = _mm_set1_epi16(9);
+        __m128i acumulado = _mm_setzero_si128();
+        __m128i fora = _mm_setzero_si128();
+        auto bloco = [&](qsizetype j, __m128i mascara) {
+            const __m128i v = _mm_and_si128(
+                _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + j)), zero), mascara);
+            // Zero in every lane whose value is 0 to 9 (as an unsigned number).
+            fora = _mm_or_si128(fora, _mm_subs_epu16(v, nove));
+            const __m128i pesos = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + j));
+            if constexpr (SomarAlgarismos) {
+                __m128i produto = _mm_mullo_epi16(v, pesos);
+                produto = _mm_sub_epi16(produto, _mm_and_si128(_mm_cmpgt_epi16(produto, nove), nove));
+                acumulado = _mm_add_epi32(acumulado, _mm_madd_epi16(produto, _mm_set1_epi16(1)));
+            } else {
+                acumulado = _mm_add_epi32(acumulado, _mm_madd_epi16(v, pesos));
+            }
+        };
+        const __m128i todas = _mm_set1_epi16(-1);
+        qsizetype j = 0;
+        for (; j + 8 <= n; j += 8) bloco(j, todas);
+        if (j < n) {
+            // Lanes from 8 - (n - j) on are new.
+            static constexpr std::int16_t mascaras[16] = {0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1};
+            bloco(n - 8, _mm_loadu_si128(reinterpret_cast<const __m128i*>(mascaras + (n - j))));
+        }
+        acumulado = _mm_add_epi32(acumulado, _mm_shuffle_epi32(acumulado, 0x4E));
+        acumulado = _mm_add_epi32(acumulado, _mm_shuffle_epi32(acumulado, 0xB1));
+        soma = unsigned(_mm_cvtsi128_si32(acumulado));
+        return _mm_movemask_epi8(_mm_cmpeq_epi16(fora, _mm_setzero_si128())) == 0xFFFF;
+    }
+#endif
+    soma = 0;
+    bool valido = true;
+    for (qsizetype j = 0; j < n; ++j) {
+        const unsigned v = unsigned(d[j]) - u'0';
+        valido &= v <= 9;
+        unsigned produto = v * unsigned(w[j]);
+        if (SomarAlgarismos && produto > 9) produto -= 9;
+        soma += produto;
+    }
+    return valido;
 }
 
 // The platform's integer conversion error for a character that is not a digit.
@@ -119,6 +208,10 @@ int DigitoModulo10(QStringView digitos) {
     unsigned soma = 0;
     bool invalido = false;
     qsizetype i = digitos.size() - 1;
+    if (digitos.size() <= MaximoPesos) {
+        invalido = !SomaPonderada<true>(d, digitos.size(), PesosModulo10.data() + MaximoPesos - digitos.size(), soma);
+        i = -1;
+    }
     for (; i >= 1; i -= 2) {
         const unsigned a = unsigned(d[i]) - u'0';
         const unsigned b = unsigned(d[i - 1]) - u'0';
@@ -146,16 +239,10 @@ int RestoModulo11(QStringView digitos, int base) {
     unsigned soma = 0;
     bool invalido = false;
     qsizetype i = digitos.size() - 1;
-    if (ultimo == 9) {
-        // Weights 2 to 9: eight digits at a time.
-        for (; i >= 7; i -= 8) {
-            const unsigned v0 = unsigned(d[i]) - u'0', v1 = unsigned(d[i - 1]) - u'0';
-            const unsigned v2 = unsigned(d[i - 2]) - u'0', v3 = unsigned(d[i - 3]) - u'0';
-            const unsigned v4 = unsigned(d[i - 4]) - u'0', v5 = unsigned(d[i - 5]) - u'0';
-            const unsigned v6 = unsigned(d[i - 6]) - u'0', v7 = unsigned(d[i - 7]) - u'0';
-            invalido |= (v0 > 9) | (v1 > 9) | (v2 > 9) | (v3 > 9) | (v4 > 9) | (v5 > 9) | (v6 > 9) | (v7 > 9);
-            soma += 2 * v0 + 3 * v1 + 4 * v2 + 5 * v3 + 6 * v4 + 7 * v5 + 8 * v6 + 9 * v7;
-        }
+    if (ultimo <= MaiorBaseTabela && digitos.size() <= MaximoPesos) {
+        const std::int16_t* pesos = PesosModulo11[ultimo - 2].data() + MaximoPesos - digitos.size();
+        invalido = !SomaPonderada<false>(d, digitos.size(), pesos, soma);
+        i = -1;
     }
     for (unsigned peso = 2; i >= 0; --i) {
         const unsigned v = unsigned(d[i]) - u'0';

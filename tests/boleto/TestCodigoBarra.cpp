@@ -140,6 +140,32 @@ TEST_F(CodigoBarra, AsbaceKeyHeldElsewhereKeepsItsText) {
     EXPECT_EQ(t.ChaveASBACE(), codigo.mid(19, 25));
 }
 
+TEST_F(CodigoBarra, BankFoundByTheNumberOfItsCode) {
+    // The number follows every write of the code, and copies.
+    struct Caso { QString valor; int numero; } casos[] = {
+        {u"341"_s, 341}, {u"1"_s, 1}, {u" 21 "_s, 21}, {u"0237"_s, 237},
+        {u"000"_s, -1}, {QString(), -1}, {u"ab1"_s, -1}, {u"-21"_s, -1},
+    };
+    TBanco b;
+    for (const Caso& c : casos) {
+        b.SetCodigo(u"104"_s);
+        b.SetCodigo(c.valor);
+        EXPECT_EQ(b.NumeroCodigo(), c.numero) << c.valor.toStdString();
+        TBanco copia;
+        copia.Assign(b);
+        EXPECT_EQ(copia.NumeroCodigo(), c.numero) << c.valor.toStdString();
+    }
+    // A short code gives the barcode of its three digits; a code with letters is named
+    // as written in the message.
+    TTitulo curto, longo;
+    PreencherPadrao(curto, u"1"_s);
+    PreencherPadrao(longo, u"001"_s);
+    EXPECT_EQ(curto.CodigoBarra().Codigo(), longo.CodigoBarra().Codigo());
+    EXPECT_EQ(curto.CodigoBarra().Codigo().first(3), u"001"_s);
+    curto.Cedente().ContaBancaria().Banco().SetCodigo(u"x1"_s);
+    EXPECT_EQ(MensagemDe([&] { curto.CodigoBarra(); }), u"Os boletos para o banco 0X1 não estão disponíveis"_s);
+}
+
 // A bank class outside the library that gives its free field as text only: the slip's
 // nosso número as it stands.
 class TBancoCampoTexto final : public TBancoBase {

@@ -111,6 +111,67 @@ TEST(Modulo, NonDigitRaisesTheConversionError) {
     EXPECT_THROW(Modulo11Safra(u"\u0663"_s, 9, false), EConvertError); // a digit, but not an ASCII one
 }
 
+// The rules written out plainly, digit by digit from the right.
+int RestoModulo11Simples(const QString& d, int base) {
+    const int ultimo = base < 2 ? 2 : base;
+    int soma = 0, peso = 2;
+    for (qsizetype i = d.size() - 1; i >= 0; --i) {
+        soma += (d[i].unicode() - u'0') * peso;
+        peso = peso == ultimo ? 2 : peso + 1;
+    }
+    return soma % 11;
+}
+int DigitoModulo10Simples(const QString& d) {
+    int soma = 0, peso = 2;
+    for (qsizetype i = d.size() - 1; i >= 0; --i) {
+        const int p = (d[i].unicode() - u'0') * peso;
+        soma += p / 10 + p % 10;
+        peso = 3 - peso;
+    }
+    return soma % 10 == 0 ? 0 : 10 - soma % 10;
+}
+
+TEST(Modulo, EveryLengthAndBaseFollowsTheRule) {
+    // Lengths around every block of eight and past 64, with digits from a fixed sequence.
+    unsigned semente = 12345;
+    for (int n = 0; n <= 80; ++n) {
+        QString d;
+        for (int i = 0; i < n; ++i) {
+            semente = semente * 1103515245u + 12345u;
+            d.append(QChar(u'0' + (semente >> 16) % 10));
+        }
+        const std::string nome = d.toStdString();
+        EXPECT_EQ(DigitoModulo10(d), DigitoModulo10Simples(d)) << nome;
+        for (int base : {1, 2, 7, 9, 10, 16, 17})
+            EXPECT_EQ(RestoModulo11(d, base), RestoModulo11Simples(d, base)) << nome << " base " << base;
+    }
+}
+
+TEST(Modulo, NonDigitAnywhereIsNamedFromTheRight) {
+    // Characters just outside the digits, a wide one and a non-ASCII digit, alone and
+    // with another one to their left, at every position of texts of 1 to 70 digits.
+    for (char16_t ruim : {u'/', u':', u'A', u'\uFF10', u'\u0663'}) {
+        for (int n : {1, 7, 8, 9, 16, 43, 64, 65, 70}) {
+            for (int p = 0; p < n; ++p) {
+                QString d(n, u'7');
+                d[p] = QChar(ruim);
+                if (p > 0) d[p - 1] = u'X';
+                const QString esperado = QStringLiteral("'%1' is not a valid integer value").arg(QChar(ruim));
+                for (auto calculo : {+[](const QString& x) { DigitoModulo10(x); },
+                                     +[](const QString& x) { RestoModulo11(x, 9); },
+                                     +[](const QString& x) { RestoModulo11(x, 7); }}) {
+                    try {
+                        calculo(d);
+                        ADD_FAILURE() << "no error, length " << n << " position " << p;
+                    } catch (const EConvertError& e) {
+                        EXPECT_EQ(e.Message(), esperado) << "length " << n << " position " << p;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(FatorVencimento, RestartsAfter9999) {
     struct Caso { TDateTime data; QString fator; } casos[] = {
         {Data(1997, 10, 7), u"0"_s},
