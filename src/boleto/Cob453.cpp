@@ -14,8 +14,10 @@ public:
     // The rural modulo 10 over agency, contract and nosso número (21 digits).
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override {
         const TCamposBanco s(ATitulo);
-        const int soma =
-            ValorDigito(Modulo10Rural(TMontagem().F(s.ag, 4).F(s.tc, 2).F(s.nc, 7).F(s.dct, 1).F(s.nn, 7).Atual())[0]);
+        // Read through a const text: the digit's shared text is not copied.
+        const QString rural =
+            Modulo10Rural(TMontagem().F(s.ag, 4).F(s.tc, 2).F(s.nc, 7).F(s.dct, 1).F(s.nn, 7).Atual());
+        const int soma = ValorDigito(rural[0]);
         return DigitoTexto(soma == 0 ? 0 : 10 - soma);
     }
 

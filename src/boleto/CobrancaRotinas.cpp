@@ -148,13 +148,21 @@ bool SomaPonderada(const char16_t* d, qsizetype n, const std::int16_t* w, unsign
 
 } // namespace
 
-QStringView AparaTexto(QStringView texto) {
+namespace {
+
+// AparaTexto, inlined into the field formatter, which every bank rule calls for each field.
+inline QStringView Aparar(QStringView texto) {
+    const char16_t* d = texto.utf16();
     qsizetype inicio = 0;
     qsizetype fim = texto.size();
-    while (inicio < fim && texto[inicio].unicode() <= 32) ++inicio;
-    while (fim > inicio && texto[fim - 1].unicode() <= 32) --fim;
-    return texto.sliced(inicio, fim - inicio);
+    while (inicio < fim && d[inicio] <= 32) ++inicio;
+    while (fim > inicio && d[fim - 1] <= 32) --fim;
+    return QStringView(d + inicio, fim - inicio);
 }
+
+} // namespace
+
+QStringView AparaTexto(QStringView texto) { return Aparar(texto); }
 
 qsizetype FormatarCampoEm(char16_t* destino, QStringView texto, int tamanho, bool alinharEsquerda,
                           QChar preenchimento) {
@@ -163,7 +171,7 @@ qsizetype FormatarCampoEm(char16_t* destino, QStringView texto, int tamanho, boo
     if (!EhAsciiLetraOuDigito(fill)) fill = u' ';
     else if (fill >= 'a' && fill <= 'z') fill = char16_t(fill - 32);
 
-    const QStringView t = AparaTexto(texto);
+    const QStringView t = Aparar(texto);
     const qsizetype n = tamanho;
     const qsizetype usados = t.size() < n ? t.size() : n;
     const qsizetype faltam = n - usados;
