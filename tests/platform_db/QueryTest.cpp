@@ -35,6 +35,32 @@ TEST_F(DbTest, RepeatedNameIsBoundAtEachOccurrence) {
     EXPECT_EQ(q->Fields(1)->AsInteger(), 30);
 }
 
+TEST_F(DbTest, FieldsFoundByNameFollowTheColumnsOfEachOpen) {
+    // The same name texts, asked again after the columns changed places and names.
+    const QString a = QStringLiteral("A"), b = QStringLiteral("b");
+    auto q = query({"select 1 a, 2 b from dual"});
+    q->Open();
+    EXPECT_EQ(q->FieldByName(a)->AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName(b)->AsInteger(), 2);
+    q->Close();
+    q->SQL().SetLines({"select 3 b, 4 a, 5 c from dual"});
+    q->Open();
+    EXPECT_EQ(q->FieldByName(a)->AsInteger(), 4);
+    EXPECT_EQ(q->FieldByName(b)->AsInteger(), 3);
+    q->Close();
+    q->SQL().SetLines({"select 6 c from dual"});
+    q->Open();
+    EXPECT_EQ(q->FindField(a), nullptr);
+    EXPECT_THROW(q->FieldByName(b), korvo::EDatabaseError);
+    // Two columns of one name: the first is the one found, every time.
+    q->Close();
+    q->SQL().SetLines({"select 7 a, 8 a from dual"});
+    q->Open();
+    EXPECT_EQ(q->FieldByName(a)->AsInteger(), 7);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("a"))->AsInteger(), 7);
+    EXPECT_EQ(q->FieldByName(a)->AsInteger(), 7);
+}
+
 TEST_F(DbTest, CursorKeepsTheLastRowAtTheEnd) {
     auto q = query({"select 1 n from dual union all select 2 from dual union all select 3 from dual"});
     q->Open();

@@ -58,12 +58,14 @@ TEST(DecodeDateTime, WallClockValuesDoNotDependOnTheTimeZone) {
     DecodeDate(EncodeDate(2018, 11, 4), y, m, d);
     const std::vector<int> meiaNoite{y, m, d};
     const QDate data = QDateFromDateTime(EncodeDate(2018, 11, 4));
+    const QString texto = FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), EncodeDate(2018, 11, 4) + EncodeTime(0, 30, 0, 0));
     if (tinha) qputenv("TZ", antes);
     else qunsetenv("TZ");
     tzset();
     EXPECT_EQ(partes, (std::vector<int>{2018, 11, 4, 0, 30, 0, 0}));
     EXPECT_EQ(meiaNoite, (std::vector<int>{2018, 11, 4}));
     EXPECT_EQ(data, QDate(2018, 11, 4));
+    EXPECT_EQ(texto, QStringLiteral("04/11/2018 00:30"));
 }
 
 TEST(DateTime, QtConversionsRoundTrip) {

@@ -54,6 +54,16 @@ void Carga(QSqlDatabase db) {
         Exec(entrada, {i, i});
     }
     db.commit();
+    // The server keeps the statistics it read when it first opened a table; tables that
+    // were nearly empty then would be planned as nearly empty. A working database has
+    // statistics that describe its rows, so they are refreshed after the load.
+    QSqlQuery estatisticas(db);
+    if (!estatisticas.exec(QStringLiteral("ANALYZE TABLE korvo_ven.produto, korvo_ven.pedido, korvo_ven.item_pedido,"
+                                          " korvo_ven.item_saida_produto, korvo_ven.item_pedido_lote,"
+                                          " korvo_pcp.lote_entrada, korvo_mat.nota_saida")))
+        throw std::runtime_error(estatisticas.lastError().text().toStdString());
+    while (estatisticas.next()) {
+    }
 }
 
 QVariant QueryValueOf(QSqlDatabase db, const char* sql) {

@@ -16,11 +16,8 @@ TDateTime DateTimeFromQDateTime(const QDateTime& dt) {
     return ComposeDateTime(DateTimeFromQDate(dt.date()), dt.time().msecsSinceStartOfDay() / MSecsPerDay);
 }
 
-namespace {
-
-// The date and the milliseconds of the day of a value; false outside the range of
-// dates. Worked out without a local QDateTime (which would consult the time zone):
-// a TDateTime is a wall-clock value.
+// Worked out without a local QDateTime (which would consult the time zone): a TDateTime
+// is a wall-clock value.
 bool PartesDataHora(TDateTime value, QDate& d, int& ms) {
     if (!(value >= MinDateTime && value < MaxDateTime + 1)) return false;
     const double whole = std::trunc(value);
@@ -36,8 +33,6 @@ bool PartesDataHora(TDateTime value, QDate& d, int& ms) {
     ms = static_cast<int>(msDia);
     return true;
 }
-
-} // namespace
 
 QDateTime QDateTimeFromDateTime(TDateTime value) {
     QDate d;

@@ -27,6 +27,9 @@ TDateTime DateTimeFromQDate(const QDate& d);
 // the millisecond; a fraction that rounds to a whole day moves to the next day.
 QDateTime QDateTimeFromDateTime(TDateTime value);
 QDate QDateFromDateTime(TDateTime value);
+// The date and the milliseconds of the day of a value, rounded as QDateTimeFromDateTime
+// rounds them; false outside MinDateTime..MaxDateTime.
+bool PartesDataHora(TDateTime value, QDate& d, int& ms);
 // Whole days of a date-time (the date part).
 inline double DatePart(TDateTime v) { return v < 0 ? -static_cast<double>(static_cast<long long>(-v)) : static_cast<double>(static_cast<long long>(v)); }
 

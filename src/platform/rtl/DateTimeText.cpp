@@ -17,11 +17,13 @@ struct Parts {
 };
 
 Parts PartsOf(TDateTime value) {
+    // The wall-clock parts as they stand: no time zone is consulted (a local QDateTime
+    // would ask the system's for every value, and move a time that the zone skips).
     Parts p;
-    const QDateTime dt = QDateTimeFromDateTime(value);
-    if (!dt.isValid()) return p;
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    QDate d;
+    int ms = 0;
+    if (!PartesDataHora(value, d, ms)) return p;
+    const QTime t = QTime::fromMSecsSinceStartOfDay(ms);
     p.year = d.year();
     p.month = d.month();
     p.day = d.day();
