@@ -1,5 +1,6 @@
 #include "common/Rotinas.h"
 
+#include <algorithm>
 #include <array>
 
 namespace korvo {
@@ -9,7 +10,16 @@ constexpr QChar kBlank = QLatin1Char(' ');
 }
 
 QString AlinhaDireita(const QString& texto, int largura) {
-    return ReplicaCaractere(kBlank, largura - static_cast<int>(texto.size())) + TiraEspacos(texto);
+    const qsizetype brancos = std::max<qsizetype>(0, largura - texto.size());
+    qsizetype inicio = 0, fim = texto.size();
+    while (fim > 0 && texto.at(fim - 1) == kBlank) --fim;
+    while (inicio < fim && texto.at(inicio) == kBlank) ++inicio;
+    if (brancos == 0 && inicio == 0 && fim == texto.size()) return texto;
+    // The blanks and the trimmed text written straight into the one result.
+    QString resultado(brancos + fim - inicio, Qt::Uninitialized);
+    QChar* destino = std::fill_n(resultado.data(), brancos, kBlank);
+    std::copy(texto.constData() + inicio, texto.constData() + fim, destino);
+    return resultado;
 }
 
 QString TiraEspacos(const QString& texto) { return TiraEspacosEsquerda(TiraEspacosDireita(texto)); }

@@ -15,6 +15,7 @@ TEST(AlinhaDireita, PadsToTheWidthCountingTheTextAsGiven) {
         {"1.234.567,890", 9, "1.234.567,890"},   // longer than the width: not cut
         {" 5 ", 4, " 5"},                        // blanks around shorten the result
         {"", 3, B(3)},
+        {B(3), 5, B(2)},                         // only blanks: the padding alone
         {"12,5", 0, "12,5"},
         {"12,5", -2, "12,5"},
         {QStringLiteral("São Paulo,"), 15, B(5) + QStringLiteral("São Paulo,")},  // UTF-16 length

@@ -96,6 +96,41 @@ TEST(FormatFloat, MaskLanguage) {
     ExpectMasks(cases);
 }
 
+// The digits come from the value's first 15 significant digits, whatever the size of
+// the value: not the 17 that tell one double from the next, and not the binary value's
+// own halves (1.0000005 is stored a little below the half).
+TEST(FormatFloat, FifteenSignificantDigitsOfAnyValue) {
+    const MaskCase cases[] = {
+        MaskCase{"0.000000000000000000", 0.1 + 0.2, "0,300000000000000000", "0.300000000000000000"},
+        MaskCase{"0", 999999999999999.9, "1000000000000000", "1000000000000000"},
+        MaskCase{",0", 123456789012345678.0, "123.456.789.012.346.000", "123,456,789,012,346,000"},
+        MaskCase{"#,##0.00", 1e15, "1.000.000.000.000.000,00", "1,000,000,000,000,000.00"},
+        MaskCase{"0.000000", 1.0000005, "1,000001", "1.000001"},
+        MaskCase{"0.00000", 0.000005, "0,00001", "0.00001"},
+        MaskCase{"0.0000000", 0.0000001, "0,0000001", "0.0000001"},
+        MaskCase{"0.00E+00", 5e-324, "4,94E-324", "4.94E-324"},
+        MaskCase{"0.00E+00", 1.7976931348623157e308, "1,80E+308", "1.80E+308"},
+        MaskCase{",0.00;(,0.00)", -0.0, "0,00", "0.00"}};
+    ExpectMasks(cases);
+}
+
+// Each mask text is read as it stands at the call, however many masks are in use and
+// even when the text lies in a buffer of the caller's that is then written over.
+TEST(FormatFloat, EachCallReadsTheMaskAsItStands) {
+    const TFormatSettings c = LibrarySettings("C");
+    for (int round = 0; round < 2; ++round)
+        for (int places = 0; places < 12; ++places) {
+            const QString mask = places == 0 ? QStringLiteral("0") : "0." + QString(places, QLatin1Char('0'));
+            const QString expected = places == 0 ? QStringLiteral("3") : "2.5" + QString(places - 1, QLatin1Char('0'));
+            EXPECT_EQ(FormatFloat(mask, 2.5, c), expected) << mask.toStdString();
+        }
+    char16_t buffer[] = u"0.00";
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 4);
+    EXPECT_EQ(FormatFloat(raw, 1.5, c), "1.50");
+    buffer[3] = u'#';
+    EXPECT_EQ(FormatFloat(raw, 1.5, c), "1.5");
+}
+
 TEST(FormatFloat, NonFiniteValues) {
     const TFormatSettings s = LibrarySettings("pt_BR");
     EXPECT_EQ(FormatFloat(",0.00", std::nan(""), s), "NAN");

@@ -6,10 +6,16 @@
 
 #include "platform/rtl/Exceptions.h"
 
+#include <QVarLengthArray>
+
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace korvo {
 
@@ -18,44 +24,106 @@ namespace {
 constexpr int kMaxPrecision = 15;
 
 // 0.digits x 10^exponent; digits has no leading or trailing zeros; none is zero.
+// Rounding never makes it longer than kMaxPrecision digits: it cuts at least one digit
+// before a carry can add one.
 struct Decimal {
-    std::string digits;
+    std::array<char, kMaxPrecision> digits{};
+    int size = 0;
     int exponent = 0;
-    bool IsZero() const { return digits.empty(); }
+    bool IsZero() const { return size == 0; }
+    // Digit i counted from the first one; '0' where the number has none.
+    char At(int i) const { return i >= 0 && i < size ? digits[static_cast<size_t>(i)] : '0'; }
 };
 
 void StripTrailingZeros(Decimal& d) {
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    if (d.digits.empty()) d.exponent = 0;
+    while (d.size > 0 && d.digits[static_cast<size_t>(d.size - 1)] == '0') --d.size;
+    if (d.size == 0) d.exponent = 0;
 }
 
+// Reads "d[.ddd]e(+|-)XX" as written by std::to_chars in scientific form. Gives false
+// when the text holds more than kMaxPrecision digits.
+bool ReadScientific(const char* p, const char* end, Decimal& d) {
+    d.size = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (d.size == kMaxPrecision) return false;
+        d.digits[static_cast<size_t>(d.size++)] = *p;
+    }
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    int exponent = 0;
+    for (++p; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = (negative ? -exponent : exponent) + 1;
+    return true;
+}
+
+// The digits of `integer` (1 to 10^15 - 1) as a Decimal worth integer x 10^-scale.
+Decimal FromScaledInteger(std::uint64_t integer, int scale) {
+    char buf[kMaxPrecision];
+    int n = 0;
+    for (; integer > 0; integer /= 10) buf[kMaxPrecision - 1 - n++] = static_cast<char>('0' + integer % 10);
+    Decimal d;
+    std::copy(buf + kMaxPrecision - n, buf + kMaxPrecision, d.digits.begin());
+    d.size = n;
+    d.exponent = n - scale;
+    StripTrailingZeros(d);
+    return d;
+}
+
+// The value's first 15 significant digits, rounded to nearest.
+//
+// A decimal of at most 15 significant digits that reads as a normal double comes back
+// unchanged when that double is rounded to 15 digits (10^15 < 2^52). So any such
+// decimal found for the value is the answer: first a whole number of at most 15 digits
+// over 10^k for small k (the values of quantities, weights and money), checked by the
+// division, which is rounded exactly as reading the decimal would be; then the shortest
+// digits that read back as the value, when they are 15 or fewer. Only longer ones and
+// subnormals take the costlier fixed-precision conversion.
 Decimal ToDecimal(double absValue) {
     Decimal d;
     if (absValue == 0 || !std::isfinite(absValue)) return d;
-    char buf[64];
+    constexpr double kLimit = 1e15;
+    constexpr std::uint64_t kMaxInteger = 1'000'000'000'000'000;  // 10^15: 16 digits
+    constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    if (absValue < kLimit) {
+        for (int k = 0; k < static_cast<int>(std::size(kPowers)); ++k) {
+            const double scaled = absValue * kPowers[k];
+            if (scaled >= kLimit) break;
+            const auto integer = static_cast<std::uint64_t>(scaled + 0.5);
+            if (integer > 0 && integer < kMaxInteger && static_cast<double>(integer) / kPowers[k] == absValue)
+                return FromScaledInteger(integer, k);
+        }
+    }
+    char buf[40];
+    if (absValue >= std::numeric_limits<double>::min()) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific);
+        if (ReadScientific(buf, res.ptr, d)) {
+            StripTrailingZeros(d);
+            return d;
+        }
+    }
     const auto res = std::to_chars(buf, buf + sizeof buf, absValue, std::chars_format::scientific, kMaxPrecision - 1);
-    const std::string text(buf, res.ptr);  // "d.ddddddddddddddde+XX"
-    const auto e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.exponent = std::stoi(text.substr(e + 1)) + 1;
+    ReadScientific(buf, res.ptr, d);
     StripTrailingZeros(d);
     return d;
 }
 
 // Keeps the first `keep` digits, rounding half away from zero.
 void RoundAt(Decimal& d, int keep) {
-    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep >= d.size) return;
     if (keep < 0) {
         d = Decimal();
         return;
     }
     const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<size_t>(keep));
+    d.size = keep;
     if (up) {
         int i = keep - 1;
         while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
         if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
+            // All nines: 1 followed by the zeros, which the strip below removes.
+            d.digits[0] = '1';
+            d.size = 1;
             ++d.exponent;
         } else {
             ++d.digits[static_cast<size_t>(i)];
@@ -71,8 +139,7 @@ void RoundDecimals(Decimal& d, int decimals) { RoundAt(d, d.exponent + decimals)
 QString DigitRange(const Decimal& d, int from, int count) {
     QString out;
     out.reserve(count > 0 ? count : 0);
-    for (int i = from; i < from + count; ++i)
-        out += i >= 0 && i < static_cast<int>(d.digits.size()) ? QLatin1Char(d.digits[static_cast<size_t>(i)]) : QLatin1Char('0');
+    for (int i = from; i < from + count; ++i) out += QLatin1Char(d.At(i));
     return out;
 }
 
@@ -89,11 +156,21 @@ QString Grouped(const QString& digits, QChar separator) {
     return out;
 }
 
+// The exponent's digits, at least minDigits of them, after "-" or, asked for, "+".
+template <typename Sink>
+void WriteExponent(Sink&& put, int exponent, bool plusSign, int minDigits) {
+    if (exponent < 0) put(u'-');
+    else if (plusSign) put(u'+');
+    char buf[12];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(exponent));
+    for (int n = static_cast<int>(res.ptr - buf); n < minDigits; ++n) put(u'0');
+    for (const char* p = buf; p < res.ptr; ++p) put(static_cast<char16_t>(*p));
+}
+
 QString ExponentText(int exponent, bool plusSign, int minDigits) {
-    QString digits = QString::number(std::abs(exponent));
-    if (digits.size() < minDigits) digits = QString(minDigits - digits.size(), QLatin1Char('0')) + digits;
-    if (exponent < 0) return QLatin1Char('-') + digits;
-    return plusSign ? QLatin1Char('+') + digits : digits;
+    QString out;
+    WriteExponent([&](char16_t c) { out += QChar(c); }, exponent, plusSign, minDigits);
+    return out;
 }
 
 QString NonFinite(double value) {
@@ -103,7 +180,7 @@ QString NonFinite(double value) {
 
 // d rounded to its significant digits, as d.ddd "E" exponent.
 QString Scientific(const Decimal& d, bool plusSign, int expDigits, int fixedDecimals, QChar point) {
-    const int decimals = fixedDecimals >= 0 ? fixedDecimals : std::max(0, static_cast<int>(d.digits.size()) - 1);
+    const int decimals = fixedDecimals >= 0 ? fixedDecimals : std::max(0, d.size - 1);
     QString out = d.IsZero() ? QStringLiteral("0") : DigitRange(d, 0, 1);
     if (decimals > 0) out += point + DigitRange(d, 1, decimals);
     return out + QLatin1Char('E') + ExponentText(d.IsZero() ? 0 : d.exponent - 1, plusSign, expDigits);
@@ -114,7 +191,7 @@ QString General(const Decimal& rounded, int precision, int expDigits, QChar poin
     const int e = rounded.exponent;
     if (e > precision || e < -4) return Scientific(rounded, false, expDigits, -1, point);
     QString out = e > 0 ? IntegerDigits(rounded) : QStringLiteral("0");
-    const int decimals = static_cast<int>(rounded.digits.size()) - e;
+    const int decimals = rounded.size - e;
     if (decimals > 0) out += point + DigitRange(rounded, e, decimals);
     return out;
 }
@@ -134,23 +211,6 @@ bool IsExponentAt(QStringView s, qsizetype i) {
            (s.at(i + 1) == QLatin1Char('+') || s.at(i + 1) == QLatin1Char('-'));
 }
 
-std::vector<QStringView> SplitSections(QStringView format) {
-    std::vector<QStringView> sections;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < format.size();) {
-        if (IsQuote(format.at(i))) {
-            i = SkipQuoted(format, i);
-        } else if (format.at(i) == QLatin1Char(';')) {
-            sections.push_back(format.mid(start, i - start));
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    sections.push_back(format.mid(start));
-    return sections;
-}
-
 struct MaskSection {
     QStringView text;
     int intPlaceholders = 0;
@@ -161,6 +221,7 @@ struct MaskSection {
     bool scientific = false;
     int expDigits = 0;
 
+    MaskSection() = default;
     explicit MaskSection(QStringView s) : text(s) {
         bool afterPoint = false;
         int firstIntZero = -1;
@@ -195,53 +256,110 @@ struct MaskSection {
     }
 };
 
+// A format text split into its sections (positive;negative;zero) and parsed. The
+// sections after the third are never used.
+struct ParsedFormat {
+    QString format;  // a copy of its own: the sections' views point into it
+    MaskSection sections[3];
+    int count = 0;   // sections present, at most 3
+    bool IsEmpty(int k) const { return k >= count || sections[k].text.isEmpty(); }
+
+    explicit ParsedFormat(const QString& source) : format(source.constData(), source.size()) {
+        const QStringView f(format);
+        qsizetype start = 0;
+        auto add = [&](qsizetype end) {
+            if (count < 3) sections[count] = MaskSection(f.mid(start, end - start));
+            ++count;
+        };
+        for (qsizetype i = 0; i < f.size();) {
+            if (IsQuote(f.at(i))) {
+                i = SkipQuoted(f, i);
+            } else if (f.at(i) == QLatin1Char(';')) {
+                add(i);
+                start = ++i;
+            } else {
+                ++i;
+            }
+        }
+        add(f.size());
+        count = std::min(count, 3);
+    }
+};
+
+// The parsed forms of the last format texts used. A program uses few masks and uses
+// them over and over (one or two per column of a print), so a handful is plenty.
+const ParsedFormat& ParsedFormatFor(const QString& format) {
+    constexpr size_t kSlots = 8;
+    struct Cache {
+        std::array<std::unique_ptr<ParsedFormat>, kSlots> entries;
+        size_t next = 0;
+    };
+    thread_local Cache cache;
+    for (const auto& slot : cache.entries)
+        if (slot && slot->format == format) return *slot;
+    auto& slot = cache.entries[cache.next];
+    cache.next = (cache.next + 1) % kSlots;
+    slot = std::make_unique<ParsedFormat>(format);
+    return *slot;
+}
+
 // The digits a section shows for a value: integer digits, fraction digits and the
-// exponent in scientific notation.
+// exponent in scientific notation. Both digit runs are read from the rounded decimal:
+// integer digit k is d.At(k + intOffset), fraction digit j is d.At(j + fracOffset).
 struct MaskDigits {
-    QString integer;
-    QString fraction;
+    Decimal d;
+    int intLength = 0;
+    int intOffset = 0;
+    int fracLength = 0;
+    int fracOffset = 0;
     int exponent = 0;
     bool zero = true;
+    char16_t Integer(int k) const { return static_cast<char16_t>(d.At(k + intOffset)); }
+    char16_t Fraction(int j) const { return static_cast<char16_t>(d.At(j + fracOffset)); }
 };
 
 MaskDigits DigitsFor(const MaskSection& sec, double absValue) {
     MaskDigits m;
-    Decimal d = ToDecimal(absValue);
+    m.d = ToDecimal(absValue);
+    Decimal& d = m.d;
+    m.fracLength = sec.fracPlaceholders;
     if (sec.scientific) {
         const int n = std::max(sec.intPlaceholders, 1);
         RoundAt(d, n + sec.fracPlaceholders);
         m.zero = d.IsZero();
         if (m.zero) {
-            m.integer = QString(std::max(sec.minIntDigits, 1), QLatin1Char('0'));
-            m.fraction = QString(sec.fracPlaceholders, QLatin1Char('0'));
+            m.intLength = std::max(sec.minIntDigits, 1);
         } else {
-            m.integer = DigitRange(d, 0, n);
-            m.fraction = DigitRange(d, n, sec.fracPlaceholders);
+            m.intLength = n;
+            m.fracOffset = n;
             m.exponent = d.exponent - n;
         }
     } else {
         RoundDecimals(d, sec.fracPlaceholders);
         m.zero = d.IsZero();
-        m.integer = IntegerDigits(d);
-        m.fraction = DigitRange(d, d.exponent, sec.fracPlaceholders);
-        if (m.integer.size() < sec.minIntDigits)
-            m.integer = QString(sec.minIntDigits - m.integer.size(), QLatin1Char('0')) + m.integer;
+        // The integer digits, with zeros in front up to the mask's minimum.
+        const int integerDigits = std::max(d.exponent, 0);
+        m.intLength = std::max(integerDigits, sec.minIntDigits);
+        m.intOffset = integerDigits - m.intLength;
+        m.fracOffset = d.exponent;
     }
-    while (m.fraction.size() > sec.minFracDigits && m.fraction.endsWith(QLatin1Char('0'))) m.fraction.chop(1);
+    while (m.fracLength > sec.minFracDigits && m.Fraction(m.fracLength - 1) == u'0') --m.fracLength;
     return m;
 }
 
+// The text a mask section makes, built in one buffer.
 QString RenderSection(const MaskSection& sec, const MaskDigits& m, bool minus, const TFormatSettings& fs) {
-    QString out;
-    if (minus) out += QLatin1Char('-');
-    const QString& I = m.integer;
-    const int L = static_cast<int>(I.size());
+    QVarLengthArray<char16_t, 96> out;
+    auto put = [&out](char16_t c) { out.append(c); };
+    if (minus) put(u'-');
+    const int L = m.intLength;
     const int N = sec.intPlaceholders;
+    const char16_t thousandSeparator = fs.ThousandSeparator.unicode();
     // Integer digit k, followed by a thousands separator where one belongs.
     auto emitInt = [&](int k) {
-        out += I.at(k);
+        put(m.Integer(k));
         const int left = L - 1 - k;
-        if (sec.thousands && left > 0 && left % 3 == 0) out += fs.ThousandSeparator;
+        if (sec.thousands && left > 0 && left % 3 == 0) put(thousandSeparator);
     };
     auto emitLeading = [&](int count) {
         for (int k = 0; k < count; ++k) emitInt(k);
@@ -254,12 +372,13 @@ QString RenderSection(const MaskSection& sec, const MaskDigits& m, bool minus, c
         if (IsQuote(c)) {
             const qsizetype next = SkipQuoted(s, i);
             const bool closed = next <= s.size() && next - 1 > i && s.at(next - 1) == c;
-            out += s.mid(i + 1, next - i - 1 - (closed ? 1 : 0));
+            const QStringView quoted = s.mid(i + 1, next - i - 1 - (closed ? 1 : 0));
+            out.append(reinterpret_cast<const char16_t*>(quoted.utf16()), quoted.size());
             i = next;
             continue;
         }
         if (exponentDone) {
-            out += c;
+            put(c.unicode());
         } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             if (!afterPoint) {
                 // The first placeholder also takes the digits that have no placeholder.
@@ -268,31 +387,32 @@ QString RenderSection(const MaskSection& sec, const MaskDigits& m, bool minus, c
                 if (pos < L) emitInt(L - 1 - pos);
                 ++intSeen;
             } else {
-                if (fracSeen < m.fraction.size()) out += m.fraction.at(fracSeen);
+                if (fracSeen < m.fracLength) put(m.Fraction(fracSeen));
                 ++fracSeen;
             }
         } else if (c == QLatin1Char('.')) {
             if (!afterPoint) {
                 afterPoint = true;
                 if (N == 0) emitLeading(L);
-                if (!m.fraction.isEmpty()) out += fs.DecimalSeparator;
+                if (m.fracLength > 0) put(fs.DecimalSeparator.unicode());
             }
         } else if (c == QLatin1Char(',')) {
             // Asks for thousands separators wherever it stands.
         } else if (sec.scientific && IsExponentAt(s, i)) {
             if (!afterPoint && N == 0) emitLeading(L);
-            out += c;
-            out += ExponentText(m.exponent, s.at(i + 1) == QLatin1Char('+'), sec.expDigits);
+            put(c.unicode());
+            WriteExponent(put, m.exponent, s.at(i + 1) == QLatin1Char('+'), sec.expDigits);
             i += 2;
             for (int zeros = 0; i < s.size() && s.at(i) == QLatin1Char('0') && zeros < 4; ++zeros) ++i;
             exponentDone = true;
             continue;
         } else {
-            out += c;
+            put(c.unicode());
         }
         ++i;
     }
-    return out;
+    if (out.isEmpty()) return QString();
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 } // namespace
@@ -410,17 +530,17 @@ QString FloatToStr(double value) { return FloatToStr(value, FormatSettings()); }
 
 QString FormatFloat(const QString& format, double value, const TFormatSettings& fs) {
     if (!std::isfinite(value)) return NonFinite(value);
-    const std::vector<QStringView> sections = SplitSections(format);
-    if (sections[0].isEmpty()) return FloatToStr(value, fs);
+    const ParsedFormat& parsed = ParsedFormatFor(format);
+    if (parsed.IsEmpty(0)) return FloatToStr(value, fs);
     const double absValue = std::fabs(value);
-    const MaskSection positive(sections[0]);
+    const MaskSection& positive = parsed.sections[0];
     const MaskDigits digits = DigitsFor(positive, absValue);
-    if (digits.zero && sections.size() >= 3 && !sections[2].isEmpty()) {
-        const MaskSection zero(sections[2]);
+    if (digits.zero && !parsed.IsEmpty(2)) {
+        const MaskSection& zero = parsed.sections[2];
         return RenderSection(zero, DigitsFor(zero, 0), false, fs);
     }
-    if (value < 0 && !digits.zero && sections.size() >= 2 && !sections[1].isEmpty()) {
-        const MaskSection negative(sections[1]);
+    if (value < 0 && !digits.zero && !parsed.IsEmpty(1)) {
+        const MaskSection& negative = parsed.sections[1];
         return RenderSection(negative, DigitsFor(negative, absValue), false, fs);
     }
     return RenderSection(positive, digits, value < 0 && !digits.zero, fs);
