@@ -9,6 +9,8 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QPointer>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -165,10 +167,43 @@ QVariant BuscaValor(const QString& tabela, const QString& campo, const QString& 
     return q->Fields(0)->Value();
 }
 
+namespace {
+
+QString TextoDaConfiguracao(const QString& coluna) {
+    return QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVO.CONFIG_KORVO");
+}
+
+// The query of one configuration column on the database it runs on. The footers and the
+// rows of a print read the configuration over and over: the query is made once a column
+// and kept by that database (a child of it, so it goes with it). It is closed between
+// reads, so every read asks the server again.
+TQuery& ConsultaDaConfiguracao(TDatabase& db, const QString& coluna) {
+    static QHash<QString, QPointer<TQuery>> consultas;
+    QPointer<TQuery>& q = consultas[coluna];
+    if (!q || q->parent() != &db) {
+        q = new TQuery(&db);
+        q->DatabaseName = kDataBase;
+        q->SQL().Add(TextoDaConfiguracao(coluna));
+    }
+    return *q;
+}
+
+} // namespace
+
 void LeConfiguracao(const QString& coluna, QVariant& valor) {
-    Consulta q{QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVO.CONFIG_KORVO")};
-    q->Open();
-    valor = q->IsEmpty() ? QVariant() : q->Fields(0)->Value();
+    TDatabase* db = FindDatabase(kDataBase);
+    if (!db) {
+        // Without the database the query raises its own error, as any other does.
+        Consulta q{TextoDaConfiguracao(coluna)};
+        q->Open();
+        valor = q->IsEmpty() ? QVariant() : q->Fields(0)->Value();
+        return;
+    }
+    TQuery& q = ConsultaDaConfiguracao(*db, coluna);
+    q.Close();
+    q.Open();
+    valor = q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+    q.Close();
 }
 
 QVariant EmpresaAtual() {

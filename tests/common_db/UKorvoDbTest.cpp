@@ -170,6 +170,26 @@ TEST_F(UKorvoDb, LeConfiguracaoOfARowAnEmptyTableAndAMissingColumn) {
     korvo::LeConfiguracao("fluxo_entrada", valor);
     EXPECT_TRUE(valor.isNull());
     EXPECT_THROW(korvo::LeConfiguracao("coluna_que_nao_existe", valor), korvo::EDatabaseError);
+
+    // Every read asks the server: a change between two reads is seen by the second.
+    ExecSql(conn, "UPDATE korvo.config_korvo SET calculo_faturamento = 'METODO_A'");
+    korvo::LeConfiguracao("calculo_faturamento", valor);
+    EXPECT_EQ(valor.toString(), "METODO_A");
+    // A read that failed leaves the next one working.
+    EXPECT_THROW(korvo::LeConfiguracao("coluna_que_nao_existe", valor), korvo::EDatabaseError);
+    korvo::LeConfiguracao("calculo_faturamento", valor);
+    EXPECT_EQ(valor.toString(), "METODO_A");
+
+    // A database made anew (the library synchronised again) is the one read.
+    db.reset();
+    EXPECT_THROW(korvo::LeConfiguracao("calculo_faturamento", valor), korvo::EDatabaseError);
+    db = std::make_unique<korvo::TDatabase>();
+    db->SetDatabaseName(QStringLiteral("Data_Base"));
+    db->AdoptHandle(&conn);
+    ExecSql(conn, "DELETE FROM korvo.config_korvo");
+    valor = QStringLiteral("stale");
+    korvo::LeConfiguracao("calculo_faturamento", valor);
+    EXPECT_TRUE(valor.isNull());
 }
 
 TEST_F(UKorvoDb, ProximoSequencialTrimsTheNameAndRaisesItsOwnMessage) {
