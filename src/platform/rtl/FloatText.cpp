@@ -59,13 +59,10 @@ bool ReadScientific(const char* p, const char* end, Decimal& d) {
 
 // The digits of `integer` (1 to 10^15 - 1) as a Decimal worth integer x 10^-scale.
 Decimal FromScaledInteger(std::uint64_t integer, int scale) {
-    char buf[kMaxPrecision];
-    int n = 0;
-    for (; integer > 0; integer /= 10) buf[kMaxPrecision - 1 - n++] = static_cast<char>('0' + integer % 10);
     Decimal d;
-    std::copy(buf + kMaxPrecision - n, buf + kMaxPrecision, d.digits.begin());
-    d.size = n;
-    d.exponent = n - scale;
+    const auto res = std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), integer);
+    d.size = static_cast<int>(res.ptr - d.digits.data());
+    d.exponent = d.size - scale;
     StripTrailingZeros(d);
     return d;
 }
