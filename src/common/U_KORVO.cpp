@@ -9,13 +9,13 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QAbstractButton>
-#include <QHash>
-#include <QPointer>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -169,10 +169,6 @@ QVariant BuscaValor(const QString& tabela, const QString& campo, const QString& 
 
 namespace {
 
-QString TextoDaConfiguracao(const QString& coluna) {
-    return QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVO.CONFIG_KORVO");
-}
-
 // The query of one configuration column on the database it runs on. The footers and the
 // rows of a print read the configuration over and over: the query is made once a column
 // and kept by that database (a child of it, so it goes with it). It is closed between
@@ -183,7 +179,7 @@ TQuery& ConsultaDaConfiguracao(TDatabase& db, const QString& coluna) {
     if (!q || q->parent() != &db) {
         q = new TQuery(&db);
         q->DatabaseName = kDataBase;
-        q->SQL().Add(TextoDaConfiguracao(coluna));
+        q->SQL().Add(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KORVO.CONFIG_KORVO"));
     }
     return *q;
 }
@@ -191,15 +187,8 @@ TQuery& ConsultaDaConfiguracao(TDatabase& db, const QString& coluna) {
 } // namespace
 
 void LeConfiguracao(const QString& coluna, QVariant& valor) {
-    TDatabase* db = FindDatabase(kDataBase);
-    if (!db) {
-        // Without the database the query raises its own error, as any other does.
-        Consulta q{TextoDaConfiguracao(coluna)};
-        q->Open();
-        valor = q->IsEmpty() ? QVariant() : q->Fields(0)->Value();
-        return;
-    }
-    TQuery& q = ConsultaDaConfiguracao(*db, coluna);
+    // Without the database this raises the error any query on it raises.
+    TQuery& q = ConsultaDaConfiguracao(*DatabaseByName(kDataBase), coluna);
     q.Close();
     q.Open();
     valor = q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
