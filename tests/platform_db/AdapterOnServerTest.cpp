@@ -1,6 +1,7 @@
 // Each rule of the statement adapter, run on the stand-in server.
 #include "DbFixture.h"
 
+#include "platform/db/SqlAdapter.h"
 #include "platform/rtl/Exceptions.h"
 
 using korvo::test::ExecSql;
@@ -108,4 +109,40 @@ TEST_F(AdapterOnServer, SetRoleWithPassword) {
     auto q = query({"SET ROLE KORVO_USER IDENTIFIED BY SOMETHING"});
     EXPECT_NO_THROW(q->ExecSQL());
     EXPECT_EQ(value("select current_role() from dual").toUpper(), "KORVO_USER");
+}
+
+// A record loop runs as a cursor loop over variables of the columns' types: every value
+// reaches the body as the column holds it, the parameters keep their order, and a loop
+// over no row does nothing.
+TEST_F(AdapterOnServer, RecordLoopCarriesEveryColumnAsItIs) {
+    ExecSql(conn, "CREATE TABLE korvo_adapter.lote (id NUMBER(10), pedido NUMBER(10), nome VARCHAR2(20), "
+                  "peso NUMBER(12,3), data DATE, doc NUMBER(10), obs VARCHAR2(60))");
+    ExecSql(conn, "INSERT INTO korvo_adapter.lote (id, pedido, nome, peso, data) VALUES "
+                  "(1, 1, 'Ação', 1234.5, TIMESTAMP'2024-03-05 10:20:30'), (2, 1, NULL, 0.25, NULL), "
+                  "(3, 2, 'X', 1, NULL)");
+    const QStringList block{
+        "BEGIN",
+        "  FOR REG IN (SELECT L.ID, L.NOME APELIDO, L.PESO, L.DATA",
+        "                FROM korvo_adapter.lote L, korvo_adapter.pedido P",
+        "               WHERE P.ID = L.PEDIDO AND P.CLIENTE = :cliente)",
+        "  LOOP",
+        "    UPDATE korvo_adapter.lote",
+        "       SET doc = :doc,",
+        "           obs = REG.APELIDO || '/' || TO_CHAR(REG.PESO) || '/' || TO_CHAR(REG.DATA, 'DD/MM/YYYY HH24:MI:SS')",
+        "     WHERE id = REG.ID;",
+        "  END LOOP;",
+        "END;"};
+    ASSERT_TRUE(korvo::sql::AdaptForMariaDb(block.join('\n')).contains("%TYPE"));
+    auto q = query(block);
+    q->ParamByName("cliente")->SetAsInteger(10);
+    q->ParamByName("doc")->SetAsInteger(77);
+    q->ExecSQL();
+    const QStringList select{"select id, doc, obs from korvo_adapter.lote order by id"};
+    const QStringList stamped{"1|77|Ação/1234.5/05/03/2024 10:20:30", "2|77|/.25/", "3||"};
+    EXPECT_EQ(rows(select), stamped);
+
+    q->ParamByName("cliente")->SetAsInteger(99);
+    q->ParamByName("doc")->SetAsInteger(88);
+    q->ExecSQL();
+    EXPECT_EQ(rows(select), stamped);
 }

@@ -39,6 +39,9 @@ TEST_P(Rewrites, Text) {
     EXPECT_EQ(c.rule(QString::fromUtf8(c.in)).simplified(), QString::fromUtf8(c.out).simplified());
 }
 
+// A record loop that the rule leaves as it is.
+RewriteCase KeptLoop(const char* name, const char* text) { return {name, RewriteCursorForLoops, text, text}; }
+
 INSTANTIATE_TEST_SUITE_P(
     Adapter, Rewrites,
     ::testing::Values(
@@ -80,7 +83,43 @@ INSTANTIATE_TEST_SUITE_P(
                     "select * from a x LEFT JOIN b y ON y.k = x.k where 1 = 1"},
         RewriteCase{"outer_between_kept", RewriteOuterJoins,
                     "select * from a, b where a.d between 1 and 2 and a.x = b.x(+)",
-                    "select * from a LEFT JOIN b ON a.x = b.x where a.d between 1 and 2 and 1 = 1"}),
+                    "select * from a LEFT JOIN b ON a.x = b.x where a.d between 1 and 2 and 1 = 1"},
+        RewriteCase{"for_loop", RewriteCursorForLoops,
+                    "BEGIN FOR R IN (SELECT /*n*/ L.ID, L.SIF CODIGO FROM K.LOTE L, K.ITEM I\n"
+                    "WHERE I.ID = L.ITEM AND I.PEDIDO = :P -- pedido\n) LOOP\n"
+                    "UPDATE K.LOTE SET DOC = :D WHERE ID = R.ID AND SIF = r . CODIGO AND X.R = 1; END LOOP; END;",
+                    "BEGIN DECLARE R_ID K.LOTE.ID%TYPE; R_CODIGO K.LOTE.SIF%TYPE; CURSOR R_CURSOR IS "
+                    "SELECT /*n*/ L.ID, L.SIF CODIGO FROM K.LOTE L, K.ITEM I WHERE I.ID = L.ITEM AND I.PEDIDO = :P -- pedido\n"
+                    "; BEGIN OPEN R_CURSOR; LOOP FETCH R_CURSOR INTO R_ID, R_CODIGO; EXIT WHEN R_CURSOR%NOTFOUND; "
+                    "UPDATE K.LOTE SET DOC = :D WHERE ID = R_ID AND SIF = R_CODIGO AND X.R = 1; END LOOP; "
+                    "CLOSE R_CURSOR; END; END;"},
+        // Made-up names meet no word of the text, nor each other.
+        RewriteCase{"for_loops_names_taken", RewriteCursorForLoops,
+                    "BEGIN FOR R IN (SELECT DISTINCT T.ID AS N FROM S.T WHERE T.R_N = 1) LOOP X(R.N); END LOOP;"
+                    " FOR R IN (SELECT T.ID N FROM S.T) LOOP Y(NVL(R.N, 0)); END LOOP; END;",
+                    "BEGIN DECLARE R_N_2 S.T.ID%TYPE; CURSOR R_CURSOR IS SELECT DISTINCT T.ID AS N FROM S.T WHERE T.R_N = 1;"
+                    " BEGIN OPEN R_CURSOR; LOOP FETCH R_CURSOR INTO R_N_2; EXIT WHEN R_CURSOR%NOTFOUND; X(R_N_2); END LOOP;"
+                    " CLOSE R_CURSOR; END;"
+                    " DECLARE R_N_3 S.T.ID%TYPE; CURSOR R_CURSOR_2 IS SELECT T.ID N FROM S.T;"
+                    " BEGIN OPEN R_CURSOR_2; LOOP FETCH R_CURSOR_2 INTO R_N_3; EXIT WHEN R_CURSOR_2%NOTFOUND;"
+                    " Y(NVL(R_N_3, 0)); END LOOP; CLOSE R_CURSOR_2; END; END;"},
+        KeptLoop("for_loop_labelled", "BEGIN <<l>> FOR R IN (SELECT T.ID FROM T) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_inner_loop",
+                        "BEGIN FOR R IN (SELECT T.ID FROM T) LOOP LOOP X(R.ID); EXIT; END LOOP; END LOOP; END;"),
+        KeptLoop("for_loop_star", "BEGIN FOR R IN (SELECT * FROM T) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_expression", "BEGIN FOR R IN (SELECT NVL(T.ID, 0) ID FROM T) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_unqualified", "BEGIN FOR R IN (SELECT ID FROM T) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_whole_record", "BEGIN FOR R IN (SELECT T.ID FROM T) LOOP X(R); END LOOP; END;"),
+        KeptLoop("for_loop_other_field", "BEGIN FOR R IN (SELECT T.ID FROM T) LOOP X(R.NOME); END LOOP; END;"),
+        KeptLoop("for_loop_join",
+                        "BEGIN FOR R IN (SELECT T.ID FROM T JOIN U ON U.ID = T.ID) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_union",
+                        "BEGIN FOR R IN (SELECT T.ID FROM T UNION SELECT U.ID FROM U) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_derived",
+                        "BEGIN FOR R IN (SELECT D.ID FROM (SELECT ID FROM T) D) LOOP X(R.ID); END LOOP; END;"),
+        KeptLoop("for_loop_dual", "BEGIN FOR R IN (SELECT D.DUMMY FROM DUAL D) LOOP X(R.DUMMY); END LOOP; END;"),
+        KeptLoop("for_update", "SELECT T.ID FROM T WHERE T.ID = 1 FOR UPDATE")
+        ),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Names match as Qt's case-insensitive comparison matches them, ASCII or not.

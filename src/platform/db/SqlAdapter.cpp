@@ -2,7 +2,9 @@
 
 #include "platform/db/SqlText.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 
 namespace korvo::sql {
@@ -227,6 +229,117 @@ bool isNumberFormat(const QString& literal) {
     return re.match(literal).hasMatch();
 }
 
+// Every word of a text, in capitals: names made up for a rewrite must meet none of them,
+// since a block's variable hides a column of the same name in its statements.
+void collectWords(const Nodes& nodes, QSet<QString>& words) {
+    for (const Node& n : nodes) {
+        if (n.group) collectWords(n.children, words);
+        else if (n.token.kind == Token::Word) words.insert(n.token.text.toUpper());
+    }
+}
+
+QString freeName(const QString& wanted, const QString& fallback, QSet<QString>& taken) {
+    // Names of the server are at most 64 characters long.
+    const QString base = wanted.size() <= 56 ? wanted : fallback;
+    QString name = base;
+    for (int k = 2; taken.contains(name.toUpper()); ++k) name = base + QLatin1Char('_') + QString::number(k);
+    taken.insert(name.toUpper());
+    return name;
+}
+
+// The significant nodes of a sequence.
+Nodes significant(const Nodes& nodes) {
+    Nodes out;
+    for (const Node& n : nodes)
+        if (n.isSignificant()) out.push_back(n);
+    return out;
+}
+
+bool isPlainWord(const Node& n) { return !n.group && n.token.kind == Token::Word; }
+
+// The record fields of "SELECT q.column [[AS] alias], ... FROM table [alias], ..." and the
+// column each one is, as "table.column": only when every item is a column of a table
+// named in the FROM list, so that the field's type is that column's type.
+bool cursorColumns(const Nodes& select, QStringList& fields, QStringList& columns) {
+    const int first = NextSignificant(select, -1);
+    if (first < 0 || !select[first].isWord("SELECT")) return false;
+    const int n = static_cast<int>(select.size());
+    int from = -1, fromEnd = n;
+    for (int i = first + 1; i < n; ++i) {
+        const Node& x = select[i];
+        if (x.isWord("UNION") || x.isWord("MINUS") || x.isWord("INTERSECT") || x.isWord("INTO")) return false;
+        if (from < 0 && x.isWord("FROM")) from = i;
+        else if (from >= 0 && fromEnd == n && (x.isWord("WHERE") || isClauseEnd(x))) fromEnd = i;
+    }
+    if (from < 0) return false;
+
+    QHash<QString, QString> tables;  // qualifier in capitals -> table as written
+    const Nodes fromNodes(select.begin() + from + 1, select.begin() + fromEnd);
+    for (const Nodes& part : splitAt(fromNodes, [](const Nodes& s, int i) { return s[i].isSymbol(","); })) {
+        const Nodes p = significant(part);
+        for (const Node& x : p)
+            if (!isPlainWord(x) && !x.isSymbol(".")) return false;
+        QString table, qualifier;
+        if (p.empty() || !isPlainWord(p[0])) return false;
+        if (p.size() == 1 || p.size() == 2) {
+            table = p[0].token.text;
+            qualifier = p.back().token.text;
+        } else if ((p.size() == 3 || p.size() == 4) && p[1].isSymbol(".") && isPlainWord(p[2])) {
+            table = p[0].token.text + QLatin1Char('.') + p[2].token.text;
+            qualifier = p.back().token.text;
+        } else {
+            return false;
+        }
+        if (p.back().isSymbol(".") || p[0].isWord("DUAL") || p.back().isWord("DUAL")) return false;
+        if (p.size() == 2 && (p[1].isWord("JOIN") || p[1].isSymbol("."))) return false;
+        const QString key = qualifier.toUpper();
+        if (tables.contains(key)) return false;
+        tables.insert(key, table);
+    }
+
+    const Nodes itemNodes(select.begin() + first + 1, select.begin() + from);
+    QSet<QString> seen;
+    for (const Nodes& item : splitAt(itemNodes, [](const Nodes& s, int i) { return s[i].isSymbol(","); })) {
+        Nodes p = significant(item);
+        if (fields.isEmpty() && !p.empty() && (p[0].isWord("DISTINCT") || p[0].isWord("UNIQUE") || p[0].isWord("ALL")))
+            p.erase(p.begin());
+        if (p.size() < 3 || p.size() > 5 || !isPlainWord(p[0]) || !p[1].isSymbol(".") || !isPlainWord(p[2])) return false;
+        QString field = p[2].token.text;
+        if (p.size() == 4 && isPlainWord(p[3])) field = p[3].token.text;
+        else if (p.size() == 5 && p[3].isWord("AS") && isPlainWord(p[4])) field = p[4].token.text;
+        else if (p.size() != 3) return false;
+        const auto table = tables.constFind(p[0].token.text.toUpper());
+        if (table == tables.constEnd() || seen.contains(field.toUpper())) return false;
+        seen.insert(field.toUpper());
+        fields << field;
+        columns << *table + QLatin1Char('.') + p[2].token.text;
+    }
+    return !fields.isEmpty();
+}
+
+// Puts the variables in place of "rec.field" in a loop's body; false when the body names
+// the record in any other way.
+bool replaceRecordFields(Nodes& nodes, const QString& record, const QHash<QString, QString>& variables) {
+    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+        Node& n = nodes[i];
+        if (n.group) {
+            if (!replaceRecordFields(n.children, record, variables)) return false;
+            continue;
+        }
+        if (!isPlainWord(n) || n.token.text.compare(record, Qt::CaseInsensitive) != 0) continue;
+        const int before = PrevSignificant(nodes, i);
+        if (before >= 0 && nodes[before].isSymbol(".")) continue;
+        const int dot = NextSignificant(nodes, i);
+        const int field = dot < 0 ? -1 : NextSignificant(nodes, dot);
+        if (field < 0 || !nodes[dot].isSymbol(".") || !isPlainWord(nodes[field])) return false;
+        const auto v = variables.constFind(nodes[field].token.text.toUpper());
+        if (v == variables.constEnd()) return false;
+        n.token.text = *v;
+        nodes.erase(nodes.begin() + i + 1, nodes.begin() + field + 1);
+    }
+    return true;
+}
+
 } // namespace
 
 QString RewriteOuterJoins(const QString& text) { return applyRule(text, outerJoinsInSequence); }
@@ -383,6 +496,69 @@ QString RewriteOrderedDerivedTables(const QString& text) {
     });
 }
 
+QString RewriteCursorForLoops(const QString& text) {
+    Nodes nodes = Parse(Tokenize(text));
+    QSet<QString> taken;
+    collectWords(nodes, taken);
+    bool changed = false;
+    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) {
+        if (!nodes[i].isWord("FOR")) continue;
+        // A labelled loop ("<<name>> FOR ...") can be left by its name: it stays a loop.
+        const int before = PrevSignificant(nodes, i);
+        if (before >= 0 && nodes[before].isSymbol(">")) continue;
+        const int rec = NextSignificant(nodes, i);
+        const int in = rec < 0 ? -1 : NextSignificant(nodes, rec);
+        const int select = in < 0 ? -1 : NextSignificant(nodes, in);
+        const int loop = select < 0 ? -1 : NextSignificant(nodes, select);
+        if (loop < 0 || !isPlainWord(nodes[rec]) || !nodes[in].isWord("IN") || !nodes[select].group ||
+            !nodes[loop].isWord("LOOP"))
+            continue;
+        // The body ends at the first END LOOP; a loop inside it leaves the text as it is.
+        int end = -1;
+        bool nested = false;
+        for (int k = loop + 1; k < static_cast<int>(nodes.size()) && end < 0 && !nested; ++k) {
+            if (!nodes[k].isWord("LOOP")) continue;
+            const int p = PrevSignificant(nodes, k);
+            if (p >= 0 && nodes[p].isWord("END")) end = p;
+            else nested = true;
+        }
+        if (end < 0 || nested) continue;
+        const int endLoop = NextSignificant(nodes, end);
+        const int semicolon = NextSignificant(nodes, endLoop);
+        if (semicolon < 0 || !nodes[semicolon].isSymbol(";")) continue;
+
+        QStringList fields, columns;
+        if (!cursorColumns(nodes[select].children, fields, columns)) continue;
+        const QString record = nodes[rec].token.text;
+        if (record.size() > 48) continue;
+        QSet<QString> names = taken;
+        QHash<QString, QString> variables;
+        QStringList vars;
+        for (int f = 0; f < fields.size(); ++f) {
+            const QString v = freeName(record + QLatin1Char('_') + fields[f],
+                                       record + QLatin1Char('_') + QString::number(f + 1), names);
+            variables.insert(fields[f].toUpper(), v);
+            vars << v;
+        }
+        const QString cursor = freeName(record + QStringLiteral("_CURSOR"), QStringLiteral("FOR_CURSOR"), names);
+        Nodes body(nodes.begin() + loop + 1, nodes.begin() + end);
+        if (!replaceRecordFields(body, record, variables)) continue;
+        taken = names;
+
+        QString block = QStringLiteral("DECLARE ");
+        for (int f = 0; f < vars.size(); ++f) block += vars[f] + QLatin1Char(' ') + columns[f] + QStringLiteral("%TYPE; ");
+        block += QStringLiteral("CURSOR ") + cursor + QStringLiteral(" IS ") + Render(nodes[select].children) +
+                 QStringLiteral("; BEGIN OPEN ") + cursor + QStringLiteral("; LOOP FETCH ") + cursor +
+                 QStringLiteral(" INTO ") + vars.join(QStringLiteral(", ")) + QStringLiteral("; EXIT WHEN ") + cursor +
+                 QStringLiteral("%NOTFOUND;") + Render(body) + QStringLiteral("END LOOP; CLOSE ") + cursor +
+                 QStringLiteral("; END;");
+        nodes.erase(nodes.begin() + i + 1, nodes.begin() + semicolon + 1);
+        nodes[i] = leaf(Token::Word, block);
+        changed = true;
+    }
+    return changed ? Render(nodes) : text;
+}
+
 QString AdaptForMariaDb(const QString& text) {
     QString t = RewriteSetRole(text);
     t = RewriteOuterJoins(t);
@@ -393,6 +569,7 @@ QString AdaptForMariaDb(const QString& text) {
     t = RewriteToCharNumber(t);
     t = RewriteRowIdFunctions(t);
     t = RewriteOrderedDerivedTables(t);
+    t = RewriteCursorForLoops(t);
     return t;
 }
 

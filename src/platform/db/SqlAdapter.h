@@ -29,6 +29,14 @@ QString RewriteSetRole(const QString& text);
 // A sub-select in FROM that sorts itself keeps its order: MariaDB drops an ORDER BY of a
 // derived table that has no LIMIT, so one that cannot cut anything is added.
 QString RewriteOrderedDerivedTables(const QString& text);
+// "FOR rec IN (SELECT q.column, ... FROM tables ...) LOOP ... END LOOP;", where every item
+// is a column of a table of the FROM list, becomes a block of its own with a variable of
+// each column's type, an explicit cursor and its fetch loop; "rec.field" in the body
+// becomes the field's variable. The server works out a record loop's fields by running
+// its query once more before it opens it; the columns' types come from the tables alone.
+// A labelled loop, a loop inside the body and a body that names the record otherwise
+// keep the text as it is.
+QString RewriteCursorForLoops(const QString& text);
 
 // Every rule, in an order where none undoes another.
 QString AdaptForMariaDb(const QString& text);
