@@ -80,6 +80,25 @@ TEST_F(AdapterOnServer, UserPackageFunctionAndToChar) {
               " 05|###|12.5|.25|-03");
 }
 
+// TO_CHAR of a number without a format writes the shortest text of its value, as Oracle
+// does: no trailing zeros, no point of a whole number, no zero before the point.
+TEST_F(AdapterOnServer, ToCharOfANumberWithoutFormat) {
+    ExecSql(conn, "CREATE TABLE korvo_adapter.v (k NUMBER, n NUMBER(20,3), d DOUBLE, t VARCHAR2(20))");
+    ExecSql(conn, "INSERT INTO korvo_adapter.v VALUES (1, 0, NULL, NULL), (2, 5, 5, '5'), (3, -3, -3, '-3.0'), "
+                  "(4, 12.5, 12.5, '12.50'), (5, 0.25, 0.25, '0.25'), (6, -0.25, -0.25, '-.25'), (7, 10, 10, '10'), "
+                  "(8, 100, 100, '100'), (9, 1234.5, 0.1, '1234.500'), (10, NULL, NULL, NULL), "
+                  "(11, 12345678901234567, 1e15, '00012')");
+    const QStringList want{"1|0||",         "2|5|5|5",        "3|-3|-3|-3",       "4|12.5|12.5|12.5",
+                           "5|.25|.25|.25", "6|-.25|-.25|-.25", "7|10|10|10",       "8|100|100|100",
+                           "9|1234.5|.1|1234.5", "10|||",     "11|12345678901234567|1000000000000000|12"};
+    EXPECT_EQ(rows({"select k, to_char(n), to_char(d), to_char(t) from korvo_adapter.v order by k"}), want);
+    // Over a bind variable and an expression of floating-point numbers.
+    auto q = query({"select to_char(:x) a, to_char(0.1e0 + 0.2e0) b, to_char(:x * 2) c from dual"});
+    q->ParamByName("x")->SetAsFloat(-0.5);
+    q->Open();
+    EXPECT_EQ(q->Fields(0)->AsString() + '|' + q->Fields(1)->AsString() + '|' + q->Fields(2)->AsString(), "-.5|.3|-1");
+}
+
 TEST_F(AdapterOnServer, RowIdRoundTrip) {
     ExecSql(conn, "CREATE TABLE korvo_adapter.ordem (rowid BIGINT AUTO_INCREMENT INVISIBLE UNIQUE KEY, numero NUMBER)");
     ExecSql(conn, "INSERT INTO korvo_adapter.ordem (numero) VALUES (7), (8)");

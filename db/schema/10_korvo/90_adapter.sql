@@ -6,7 +6,32 @@ DELIMITER $$
 -- TO_CHAR of a number: without a format the shortest text of the number (".5" for 0.5,
 -- as Oracle writes it); with a format of 9, 0, "." and "," (and an optional FM prefix)
 -- the digits padded to the format, with Oracle's leading position for the sign.
+--
+-- Without a format (the common case, run in joins and on every row of a report) the text
+-- is one expression over the number at ten decimals: its trailing zeros and point cut,
+-- "0." cut to ".", and the sign put back. It sets up a single variable, so a call costs
+-- a fraction of the formatted path's, whose variables are set up on every call; the
+-- formats are written by ora_to_char_num_format.
 CREATE OR REPLACE FUNCTION ora_to_char_num(p_value VARCHAR2, p_format VARCHAR2) RETURN VARCHAR2
+DETERMINISTIC
+AS
+  v_num DECIMAL(38,10);
+BEGIN
+  IF p_format IS NULL THEN
+    v_num := CAST(p_value AS DECIMAL(38,10));
+    RETURN CASE
+             WHEN v_num IS NULL THEN NULL
+             ELSE CASE WHEN v_num < 0 THEN '-' ELSE '' END ||
+                  REGEXP_REPLACE(TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM CAST(ABS(v_num) AS CHAR))),
+                                 '^0[.]', '.')
+           END;
+  END IF;
+  RETURN ora_to_char_num_format(p_value, p_format);
+END;
+$$
+
+-- TO_CHAR of a number with a format.
+CREATE OR REPLACE FUNCTION ora_to_char_num_format(p_value VARCHAR2, p_format VARCHAR2) RETURN VARCHAR2
 DETERMINISTIC
 AS
   v_text   VARCHAR2(200);
@@ -32,19 +57,6 @@ BEGIN
   IF v_num < 0 THEN
     v_neg := 1;
     v_num := -v_num;
-  END IF;
-  IF p_format IS NULL THEN
-    v_text := TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM CAST(v_num AS CHAR)));
-    IF v_text LIKE '0.%' THEN
-      v_text := SUBSTR(v_text, 2);
-    END IF;
-    IF v_text = '' OR v_text IS NULL THEN
-      v_text := '0';
-    END IF;
-    IF v_neg = 1 THEN
-      v_text := '-' || v_text;
-    END IF;
-    RETURN v_text;
   END IF;
   v_fmt := UPPER(p_format);
   IF v_fmt LIKE 'FM%' THEN
