@@ -68,6 +68,11 @@ std::vector<Nodes> splitAt(const Nodes& nodes, const std::function<bool(const No
     return parts;
 }
 
+// The parts of a list, split at its top-level commas.
+std::vector<Nodes> splitAtCommas(const Nodes& nodes) {
+    return splitAt(nodes, [](const Nodes& s, int i) { return s[i].isSymbol(","); });
+}
+
 int countSignificant(const Nodes& nodes) {
     int c = 0;
     for (const Node& n : nodes) c += n.isSignificant() ? 1 : 0;
@@ -129,7 +134,7 @@ void outerJoinsInSequence(Nodes& nodes) {
     for (const Node& x : fromNodes)
         if (x.isWord("JOIN")) return;
     std::vector<TableRef> refs;
-    for (Nodes& part : splitAt(fromNodes, [](const Nodes& s, int i) { return s[i].isSymbol(","); })) {
+    for (Nodes& part : splitAtCommas(fromNodes)) {
         TableRef ref;
         ref.nodes = part;
         const int last = PrevSignificant(part, static_cast<int>(part.size()));
@@ -275,7 +280,7 @@ bool cursorColumns(const Nodes& select, QStringList& fields, QStringList& column
 
     QHash<QString, QString> tables;  // qualifier in capitals -> table as written
     const Nodes fromNodes(select.begin() + from + 1, select.begin() + fromEnd);
-    for (const Nodes& part : splitAt(fromNodes, [](const Nodes& s, int i) { return s[i].isSymbol(","); })) {
+    for (const Nodes& part : splitAtCommas(fromNodes)) {
         const Nodes p = significant(part);
         for (const Node& x : p)
             if (!isPlainWord(x) && !x.isSymbol(".")) return false;
@@ -299,7 +304,7 @@ bool cursorColumns(const Nodes& select, QStringList& fields, QStringList& column
 
     const Nodes itemNodes(select.begin() + first + 1, select.begin() + from);
     QSet<QString> seen;
-    for (const Nodes& item : splitAt(itemNodes, [](const Nodes& s, int i) { return s[i].isSymbol(","); })) {
+    for (const Nodes& item : splitAtCommas(itemNodes)) {
         Nodes p = significant(item);
         if (fields.isEmpty() && !p.empty() && (p[0].isWord("DISTINCT") || p[0].isWord("UNIQUE") || p[0].isWord("ALL")))
             p.erase(p.begin());
@@ -423,7 +428,7 @@ QString RewriteToCharNumber(const QString& text) {
             if (i > 0 && nodes[i - 1].isSymbol(".")) continue;
             const int g = NextSignificant(nodes, i);
             if (g < 0 || !nodes[g].group) continue;
-            std::vector<Nodes> args = splitAt(nodes[g].children, [](const Nodes& s, int k) { return s[k].isSymbol(","); });
+            std::vector<Nodes> args = splitAtCommas(nodes[g].children);
             if (args.size() == 1 && countSignificant(args[0]) > 0) {
                 nodes[g].children.push_back(leaf(Token::Symbol, QStringLiteral(",")));
                 nodes[g].children.push_back(space());
